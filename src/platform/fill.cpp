@@ -1,0 +1,75 @@
+// Bars and flood fill.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/pixel_writer.h"
+
+namespace kavo::gfx {
+
+void bar(Graphics& g, int x1, int y1, int x2, int y2) {
+  detail::PixelWriter w(g, 0, kCopyPut, false);
+  const detail::ClipRect& c = w.clip();
+  const int ax1 = std::max(std::min(x1, x2) + w.originX(), c.x1);
+  const int ax2 = std::min(std::max(x1, x2) + w.originX(), c.x2);
+  const int ay1 = std::max(std::min(y1, y2) + w.originY(), c.y1);
+  const int ay2 = std::min(std::max(y1, y2) + w.originY(), c.y2);
+  Surface& d = *g.device;
+  for (int y = ay1; y <= ay2; ++y)
+    for (int x = ax1; x <= ax2; ++x)
+      w.putRaw(static_cast<size_t>(y) * d.width + x, detail::patternColour(g.fill.style, g.fill.colour, x, y));
+}
+
+// A span fill with an explicit stack: each popped seed fills its whole run
+// on the row and pushes the start of every fillable run on the rows above
+// and below. A visited mark (not the colour) tells filled pixels, so a fill
+// colour equal to the region's colour, or a pattern with gaps, still ends.
+void floodFill(Graphics& g, int x, int y, int border) {
+  Surface& d = *g.device;
+  const detail::ClipRect c = detail::clipRect(g);
+  const int sx = x + g.viewport.x1, sy = y + g.viewport.y1;
+  if (!c.contains(sx, sy) || d.at(sx, sy) == (border & 15)) return;
+  ++d.version;
+
+  // The stamp buffer doubles as the visited map: no clearing between fills.
+  const size_t n = d.pixels.size();
+  if (g.stamp.size() != n) g.stamp.assign(n, 0), g.stampGeneration = 0;
+  if (++g.stampGeneration == 0) std::fill(g.stamp.begin(), g.stamp.end(), 0), g.stampGeneration = 1;
+  uint32_t* visited = g.stamp.data();
+  const uint32_t mark = g.stampGeneration;
+  uint8_t* px = d.pixels.data();
+  const uint8_t edge = static_cast<uint8_t>(border & 15);
+  const int w = d.width;
+  auto fillable = [&](int ax, int ay) {
+    const size_t i = static_cast<size_t>(ay) * w + ax;
+    return visited[i] != mark && px[i] != edge;
+  };
+
+  std::vector<std::pair<int, int>> stack;
+  stack.emplace_back(sx, sy);
+  while (!stack.empty()) {
+    const auto [cx, cy] = stack.back();
+    stack.pop_back();
+    if (!fillable(cx, cy)) continue;
+    int lx = cx, rx = cx;
+    while (lx > c.x1 && fillable(lx - 1, cy)) --lx;
+    while (rx < c.x2 && fillable(rx + 1, cy)) ++rx;
+    const size_t row = static_cast<size_t>(cy) * w;
+    for (int ax = lx; ax <= rx; ++ax) {
+      visited[row + ax] = mark;
+      px[row + ax] = detail::patternColour(g.fill.style, g.fill.colour, ax, cy);
+    }
+    for (int ny : {cy - 1, cy + 1}) {
+      if (ny < c.y1 || ny > c.y2) continue;
+      bool inRun = false;
+      for (int ax = lx; ax <= rx; ++ax) {
+        const bool f = fillable(ax, ny);
+        if (f && !inRun) stack.emplace_back(ax, ny);
+        inRun = f;
+      }
+    }
+  }
+}
+
+}  // namespace kavo::gfx

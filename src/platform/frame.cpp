@@ -1,0 +1,131 @@
+#include "platform/frame.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/fonts.h"
+
+namespace kavo::platform {
+
+const std::array<Rgb, 16> kStandardPalette = {{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+Frame frameOf(const gfx::Surface& s) {
+  Frame f;
+  f.width = s.width;
+  f.height = s.height;
+  f.pixels = s.pixels;
+  f.palette = kStandardPalette;
+  f.palette[0] = kStandardPalette[s.bkColour & 15];
+  return f;
+}
+
+namespace {
+
+Frame composeText(const console::Console& c) {
+  constexpr int kCellH = 16;
+  Frame f;
+  f.width = console::kColumns * 8;
+  f.height = console::kRows * kCellH;
+  f.pixels.assign(static_cast<size_t>(f.width) * f.height, 0);
+  f.palette = kStandardPalette;
+  for (int row = 1; row <= console::kRows; ++row)
+    for (int col = 1; col <= console::kColumns; ++col) {
+      const console::Cell& cell = console::cellAt(c, col, row);
+      const uint8_t fg = cell.attr & 15, bg = cell.attr >> 4;
+      const uint8_t* glyph = fonts::kFont8x16[cell.ch];
+      for (int y = 0; y < kCellH; ++y) {
+        uint8_t* out = &f.pixels[static_cast<size_t>((row - 1) * kCellH + y) * f.width + (col - 1) * 8];
+        for (int x = 0; x < 8; ++x) out[x] = (glyph[y] & (0x80 >> x)) ? fg : bg;
+      }
+    }
+  if (console::cursorVisible(c)) {
+    const int col = c.winX1 + c.curX - 1, row = c.winY1 + c.curY - 1;
+    if (col >= 1 && col <= console::kColumns && row >= 1 && row <= console::kRows) {
+      const uint8_t fg = console::cellAt(c, col, row).attr & 15;
+      // The shape counts the scan lines of an 8-line cell; ours has 16.
+      for (int y = c.cursorStart * 2; y <= c.cursorEnd * 2 + 1 && y < kCellH; ++y)
+        for (int x = 0; x < 8; ++x)
+          f.pixels[static_cast<size_t>((row - 1) * kCellH + y) * f.width + (col - 1) * 8 + x] = fg;
+    }
+  }
+  return f;
+}
+
+}  // namespace
+
+Frame compose(const Display& d) {
+  return d.mode == DisplayMode::kGraphics ? frameOf(d.screen) : composeText(d.console);
+}
+
+uint64_t displayVersion(const Display& d) {
+  if (d.mode == DisplayMode::kGraphics) return (d.screen.version << 5) ^ (d.screen.bkColour << 1) ^ 1;
+  return d.console.version << 1;
+}
+
+bool writePng(const Frame& frame, const std::string& path) {
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_set_IHDR(png, info, frame.width, frame.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color pal[16];
+  for (int i = 0; i < 16; ++i) pal[i] = {frame.palette[i].r, frame.palette[i].g, frame.palette[i].b};
+  png_set_PLTE(png, info, pal, 16);
+  png_write_info(png, info);
+  for (int y = 0; y < frame.height; ++y)
+    png_write_row(png, const_cast<png_bytep>(&frame.pixels[static_cast<size_t>(y) * frame.width]));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fflush(file.get()) == 0;
+}
+
+bool readPng(const std::string& path, Frame& frame) {
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_read_info(png, info);
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  frame.width = static_cast<int>(png_get_image_width(png, info));
+  frame.height = static_cast<int>(png_get_image_height(png, info));
+  png_colorp pal = nullptr;
+  int count = 0;
+  png_get_PLTE(png, info, &pal, &count);
+  for (int i = 0; i < 16 && i < count; ++i) frame.palette[i] = {pal[i].red, pal[i].green, pal[i].blue};
+  frame.pixels.assign(static_cast<size_t>(frame.width) * frame.height, 0);
+  for (int y = 0; y < frame.height; ++y) png_read_row(png, &frame.pixels[static_cast<size_t>(y) * frame.width], nullptr);
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace kavo::platform

@@ -1,0 +1,104 @@
+// The one place where primitives touch device memory: clipping, the write
+// mode and the once-per-shape rule. Internal to the graphics surface.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/graphics.h"
+
+namespace kavo::gfx::detail {
+
+// The clip rectangle in absolute device pixels: the viewport when it clips,
+// the whole device otherwise.
+struct ClipRect {
+  int x1, y1, x2, y2;
+  bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+ClipRect clipRect(const Graphics& g);
+
+class PixelWriter {
+ public:
+  // `onceOnly` asks for de-duplication: needed when the shape may reach a
+  // pixel twice and the write mode is exclusive-or.
+  PixelWriter(Graphics& g, int colour, int writeMode, bool onceOnly);
+
+  // Viewport-relative coordinates.
+  void put(int x, int y) {
+    x += ox_;
+    y += oy_;
+    if (!clip_.contains(x, y)) return;
+    const size_t i = static_cast<size_t>(y) * stride_ + x;
+    if (stamp_) {
+      if (stamp_[i] == gen_) return;
+      stamp_[i] = gen_;
+    }
+    if (xor_) pixels_[i] ^= colour_;
+    else pixels_[i] = colour_;
+  }
+  void putRaw(size_t index, uint8_t colour) { pixels_[index] = colour; }
+  // Copy mode, and the caller knows the point lies inside the clip.
+  void putInside(int x, int y) { pixels_[static_cast<size_t>(y + oy_) * stride_ + x + ox_] = colour_; }
+
+  const ClipRect& clip() const { return clip_; }
+  int originX() const { return ox_; }
+  int originY() const { return oy_; }
+
+ private:
+  uint8_t* pixels_;
+  int stride_;
+  int ox_, oy_;
+  ClipRect clip_;
+  uint8_t colour_;
+  bool xor_;
+  uint32_t* stamp_ = nullptr;
+  uint32_t gen_ = 0;
+};
+
+// Visits the pixels of a line once each, from the first point to the last:
+// one pixel per step along the major axis.
+template <class Plot>
+inline void walkLine(int x1, int y1, int x2, int y2, Plot&& plot) {
+  const int dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  if (dx >= dy) {
+    int err = dx / 2;
+    for (int i = 0; i <= dx; ++i, x1 += sx) {
+      plot(x1, y1);
+      if ((err -= dy) < 0) y1 += sy, err += dx;
+    }
+  } else {
+    int err = dy / 2;
+    for (int i = 0; i <= dy; ++i, y1 += sy) {
+      plot(x1, y1);
+      if ((err -= dx) < 0) x1 += sx, err += dy;
+    }
+  }
+}
+
+// The same walk straight through device memory, for lines wholly inside the clip.
+template <class Write>
+inline void walkLineFast(uint8_t* p, int stride, int dx, int dy, Write&& write) {
+  const int sx = dx >= 0 ? 1 : -1, sy = dy >= 0 ? stride : -stride;
+  const int ax = dx >= 0 ? dx : -dx, ay = dy >= 0 ? dy : -dy;
+  if (ax >= ay) {
+    int err = ax / 2;
+    for (int i = 0; i <= ax; ++i, p += sx) {
+      write(*p);
+      if ((err -= ay) < 0) p += sy, err += ax;
+    }
+  } else {
+    int err = ay / 2;
+    for (int i = 0; i <= ay; ++i, p += sy) {
+      write(*p);
+      if ((err -= ax) < 0) p += sx, err += ay;
+    }
+  }
+}
+
+inline int roundHalfAway(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
+
+// The colour a fill pattern gives the absolute pixel (x, y).
+uint8_t patternColour(int style, int colour, int x, int y);
+
+}  // namespace kavo::gfx::detail

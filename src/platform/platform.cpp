@@ -1,0 +1,54 @@
+#include "platform/platform.h"
+
+namespace kavo::platform {
+
+namespace {
+
+constexpr Tone kBeep[] = {{100, 60}};
+constexpr Tone kChirp[] = {{100, 75}, {600, 35}, {100, 75}};
+constexpr Tone kHighTone[] = {{900, 250}};
+
+}  // namespace
+
+uint8_t readKey(Platform& p) {
+  if (p.keys.empty()) p.backend.waitForKey(p.display, p.keys);
+  const uint8_t b = p.keys.front();
+  p.keys.pop_front();
+  return b;
+}
+
+bool keyPressed(Platform& p) {
+  if (p.keys.empty()) p.backend.pollKeys(p.display, p.keys);
+  return !p.keys.empty();
+}
+
+void pushKey(Platform& p, uint8_t scanCode, uint8_t character) {
+  if (character == 0) {
+    p.keys.push_back(0);
+    p.keys.push_back(scanCode);
+  } else {
+    p.keys.push_back(character);
+  }
+}
+
+bool shiftHeld(Platform& p) { return p.backend.modifiers().shift; }
+bool ctrlHeld(Platform& p) { return p.backend.modifiers().ctrl; }
+bool altHeld(Platform& p) { return p.backend.modifiers().alt; }
+
+void beep(Platform& p) { p.backend.playTones(p.display, kBeep); }
+void chirp(Platform& p) { p.backend.playTones(p.display, kChirp); }
+void highTone(Platform& p) { p.backend.playTones(p.display, kHighTone); }
+void waitMs(Platform& p, int ms) { p.backend.waitMs(p.display, ms); }
+
+void enterGraphics(Platform& p) {
+  p.display.mode = DisplayMode::kGraphics;
+  gfx::attach(p.gfx, p.display.screen);
+  ++p.display.screen.version;
+}
+
+void enterText(Platform& p) {
+  p.display.mode = DisplayMode::kText;
+  console::touch(p.display.console);
+}
+
+}  // namespace kavo::platform

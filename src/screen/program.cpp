@@ -1,0 +1,4 @@
+#include "screen/program.h"
+namespace kavo {
+RunResult runProgram(platform::Platform&) { return {}; }
+}

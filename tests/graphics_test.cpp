@@ -1,0 +1,335 @@
+// Pixel-exact checks of the graphics surface on small surfaces.
+#include "platform/graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kavo::gfx {
+namespace {
+
+struct Canvas {
+  explicit Canvas(int w = 40, int h = 30) : surface(w, h) { attach(g, surface); }
+  Surface surface;
+  Graphics g;
+
+  std::string row(int y, int x1, int x2) const {
+    std::string s;
+    for (int x = x1; x <= x2; ++x) s += surface.at(x, y) ? '#' : '.';
+    return s;
+  }
+  int count() const {
+    int n = 0;
+    for (uint8_t p : surface.pixels) n += p != 0;
+    return n;
+  }
+};
+
+struct Shape {
+  const char* name;
+  std::function<void(Graphics&)> draw;
+};
+
+std::vector<Shape> shapes() {
+  auto thick = [](Graphics& g) { g.line.thickness = kThickWidth; };
+  auto dotted = [](Graphics& g) { g.line.style = kDottedLine; };
+  return {
+      {"line", [](Graphics& g) { line(g, 2, 3, 35, 20); }},
+      {"steep line", [](Graphics& g) { line(g, 30, 1, 25, 28); }},
+      {"dotted line", [=](Graphics& g) { dotted(g), line(g, 1, 1, 38, 9); }},
+      {"thick line", [=](Graphics& g) { thick(g), line(g, 3, 25, 36, 4); }},
+      {"line off the edge", [](Graphics& g) { line(g, -10, 5, 50, 12); }},
+      {"rectangle", [](Graphics& g) { rectangle(g, 3, 3, 30, 20); }},
+      {"thick rectangle", [=](Graphics& g) { thick(g), rectangle(g, 5, 5, 25, 18); }},
+      {"dotted rectangle", [=](Graphics& g) { dotted(g), rectangle(g, 2, 2, 37, 27); }},
+      {"point rectangle", [](Graphics& g) { rectangle(g, 7, 7, 7, 7); }},
+      {"circle", [](Graphics& g) { circle(g, 20, 15, 10); }},
+      {"thick circle", [=](Graphics& g) { thick(g), circle(g, 20, 15, 9); }},
+      {"dotted circle", [=](Graphics& g) { dotted(g), circle(g, 20, 15, 12); }},
+      {"arc", [](Graphics& g) { arc(g, 20, 15, 30, 200, 11); }},
+      {"wrapping arc", [](Graphics& g) { arc(g, 20, 15, 300, 60, 11); }},
+      {"ellipse", [](Graphics& g) { ellipse(g, 20, 15, 0, 360, 17, 8); }},
+      {"flat ellipse", [](Graphics& g) { ellipse(g, 20, 15, 0, 360, 12, 0); }},
+      {"thick ellipse", [=](Graphics& g) { thick(g), ellipse(g, 20, 15, 0, 360, 15, 10); }},
+  };
+}
+
+TEST(Graphics, ExclusiveOrTwiceRestoresTheSurface) {
+  for (const Shape& s : shapes()) {
+    Canvas c;
+    for (size_t i = 0; i < c.surface.pixels.size(); ++i) c.surface.pixels[i] = static_cast<uint8_t>(i * 7 % 16);
+    const std::vector<uint8_t> before = c.surface.pixels;
+    c.g.writeMode = kXorPut;
+    c.g.colour = 14;
+    s.draw(c.g);
+    EXPECT_NE(c.surface.pixels, before) << s.name;
+    s.draw(c.g);
+    EXPECT_EQ(c.surface.pixels, before) << s.name;
+  }
+}
+
+TEST(Graphics, ExclusiveOrShowsTheWholeShape) {
+  // Drawn once in exclusive-or on black, every shape has exactly the pixels it
+  // has in copy mode: no corner or joint plotted twice and so lost.
+  for (const Shape& s : shapes()) {
+    Canvas copy, xored;
+    s.draw(copy.g);
+    xored.g.writeMode = kXorPut;
+    s.draw(xored.g);
+    EXPECT_EQ(xored.surface.pixels, copy.surface.pixels) << s.name;
+  }
+}
+
+TEST(Graphics, NothingIsDrawnOutsideAClippingViewport) {
+  for (const Shape& s : shapes()) {
+    Canvas c;
+    setViewport(c.g, {8, 6, 27, 19, true});
+    s.draw(c.g);
+    for (int y = 0; y < c.surface.height; ++y)
+      for (int x = 0; x < c.surface.width; ++x) {
+        if (x >= 8 && x <= 27 && y >= 6 && y <= 19) continue;
+        ASSERT_EQ(c.surface.at(x, y), 0) << s.name << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(Graphics, ViewportCoordinatesAreRelative) {
+  Canvas c;
+  setViewport(c.g, {10, 20, 30, 29, true});
+  putPixel(c.g, 0, 0, 9);
+  EXPECT_EQ(c.surface.at(10, 20), 9);
+  EXPECT_EQ(getPixel(c.g, 0, 0), 9);
+  moveTo(c.g, 5, 5);
+  setViewport(c.g, {0, 0, 39, 29, false});
+  EXPECT_EQ(c.g.cpX, 0);  // a new viewport homes the current position
+  line(c.g, -5, 0, 2, 0);  // unclipped: still stops at the device edge
+  EXPECT_EQ(c.row(0, 0, 3), "###.");
+}
+
+TEST(Graphics, DottedLinesAreTwoOnTwoOff) {
+  Canvas c;
+  c.g.line.style = kDottedLine;
+  line(c.g, 0, 0, 19, 0);
+  EXPECT_EQ(c.row(0, 0, 19), "##..##..##..##..##..");
+}
+
+TEST(Graphics, ThickLinesAreThreePixelsAcross) {
+  Canvas c;
+  c.g.line.thickness = kThickWidth;
+  line(c.g, 5, 10, 15, 10);
+  EXPECT_EQ(c.row(9, 4, 16), ".###########.");
+  EXPECT_EQ(c.row(10, 4, 16), ".###########.");
+  EXPECT_EQ(c.row(11, 4, 16), ".###########.");
+  EXPECT_EQ(c.row(12, 4, 16), ".............");
+}
+
+TEST(Graphics, ClearViewportUsesColourZeroAndHomes) {
+  Canvas c;
+  c.g.fill = {kSolidFill, 5};
+  bar(c.g, 0, 0, 39, 29);
+  setViewport(c.g, {4, 4, 9, 9, true});
+  moveTo(c.g, 3, 3);
+  clearViewport(c.g);
+  EXPECT_EQ(c.surface.at(4, 4), 0);
+  EXPECT_EQ(c.surface.at(9, 9), 0);
+  EXPECT_EQ(c.surface.at(10, 9), 5);
+  EXPECT_EQ(c.g.cpX, 0);
+}
+
+TEST(Graphics, CircleIsRoundAndClosed) {
+  Canvas c;
+  circle(c.g, 20, 15, 10);
+  EXPECT_EQ(c.surface.at(30, 15), 15);
+  EXPECT_EQ(c.surface.at(10, 15), 15);
+  EXPECT_EQ(c.surface.at(20, 5), 15);
+  EXPECT_EQ(c.surface.at(20, 25), 15);
+  // Closed: a fill from the centre stays inside.
+  c.g.fill = {kSolidFill, 2};
+  floodFill(c.g, 20, 15, 15);
+  EXPECT_EQ(c.surface.at(0, 0), 0);
+  EXPECT_EQ(c.surface.at(20, 15), 2);
+}
+
+TEST(FloodFill, FillsASerpentineAcrossTheWholeScreen) {
+  // A one-pixel corridor winding through every row of a 640 x 480 screen:
+  // a recursive fill would run hundreds of thousands of calls deep.
+  Canvas c(640, 480);
+  c.g.colour = 15;
+  for (int y = 1; y < 480; y += 2) {
+    line(c.g, 0, y, 639, y);
+    const int gap = (y / 2) % 2 == 0 ? 639 : 0;
+    putPixel(c.g, gap, y, 0);
+  }
+  c.g.fill = {kSolidFill, 4};
+  floodFill(c.g, 0, 0, 15);
+  for (int y = 0; y < 480; y += 2) ASSERT_EQ(c.row(y, 0, 639), std::string(640, '#')) << y;
+  EXPECT_EQ(c.surface.at(639, 1), 4);
+  EXPECT_EQ(c.surface.at(0, 3), 4);
+  EXPECT_EQ(c.surface.at(5, 1), 15);
+}
+
+TEST(FloodFill, StopsAtTheBorderColourOnly) {
+  Canvas c;
+  c.g.colour = 15;
+  rectangle(c.g, 5, 5, 20, 15);
+  c.g.colour = 3;  // another colour inside is filled over
+  line(c.g, 6, 10, 19, 10);
+  c.g.fill = {kSolidFill, 2};
+  floodFill(c.g, 8, 7, 15);
+  EXPECT_EQ(c.surface.at(8, 12), 2);
+  EXPECT_EQ(c.surface.at(12, 10), 2);
+  EXPECT_EQ(c.surface.at(5, 5), 15);
+  EXPECT_EQ(c.surface.at(4, 4), 0);
+  EXPECT_EQ(c.surface.at(21, 10), 0);
+}
+
+TEST(FloodFill, SeedOnTheBorderFillsNothing) {
+  Canvas c;
+  rectangle(c.g, 5, 5, 20, 15);
+  const std::vector<uint8_t> before = c.surface.pixels;
+  c.g.fill = {kSolidFill, 2};
+  floodFill(c.g, 5, 10, 15);
+  EXPECT_EQ(c.surface.pixels, before);
+}
+
+TEST(FloodFill, SeedAlreadyInTheFillColourStillFills) {
+  Canvas c;
+  rectangle(c.g, 5, 5, 20, 15);
+  c.g.fill = {kSolidFill, 2};
+  putPixel(c.g, 10, 10, 2);
+  floodFill(c.g, 10, 10, 15);
+  EXPECT_EQ(c.surface.at(6, 6), 2);
+  EXPECT_EQ(c.surface.at(19, 14), 2);
+}
+
+TEST(FloodFill, HatchLeavesGapsAndEnds) {
+  Canvas c;
+  rectangle(c.g, 0, 0, 17, 17);
+  c.g.fill = {kHatchFill, 6};
+  floodFill(c.g, 5, 5, 15);
+  EXPECT_EQ(c.row(4, 1, 9), "#########");
+  EXPECT_EQ(c.row(5, 1, 9), "...#...#.");
+  EXPECT_EQ(c.surface.at(4, 5), 6);
+  EXPECT_EQ(c.surface.at(5, 5), 0);
+}
+
+TEST(FloodFill, StaysInsideAClippingViewport) {
+  Canvas c;
+  setViewport(c.g, {10, 10, 19, 19, true});
+  c.g.fill = {kSolidFill, 1};
+  floodFill(c.g, 2, 2, 15);
+  EXPECT_EQ(c.count(), 100);
+}
+
+TEST(Fills, BarAndFilledShapesUseTheFillStyle) {
+  Canvas c;
+  c.g.fill = {kSolidFill, 5};
+  bar(c.g, 2, 2, 6, 4);
+  EXPECT_EQ(c.count(), 15);
+  c.g.colour = 15;
+  c.g.fill = {kSolidFill, 3};
+  fillEllipse(c.g, 20, 15, 8, 5);
+  EXPECT_EQ(c.surface.at(20, 15), 3);
+  EXPECT_EQ(c.surface.at(28, 15), 15);
+  pieSlice(c.g, 20, 15, 0, 90, 8, 8);
+  EXPECT_EQ(c.surface.at(23, 12), 3);
+  EXPECT_EQ(c.row(15, 20, 28), "#########");  // the radius along 0 degrees
+}
+
+TEST(Text, BitmapFontSizesAndBoxes) {
+  Canvas c(200, 100);
+  EXPECT_EQ(textWidth(c.g, "ABC"), 24);
+  EXPECT_EQ(textHeight(c.g, "ABC"), 8);
+  c.g.text.size = 3;
+  EXPECT_EQ(textWidth(c.g, "AB"), 48);
+  EXPECT_EQ(textHeight(c.g, "AB"), 24);
+}
+
+TEST(Text, StrokedCapitalHeights) {
+  Canvas c(200, 100);
+  c.g.text.font = kSmallFont;
+  c.g.text.size = 4;
+  EXPECT_EQ(textHeight(c.g, "H"), 6);
+  c.g.text.font = kTriplexFont;
+  EXPECT_EQ(textHeight(c.g, "H"), 21);
+  c.g.text.size = 7;  // twice the own size
+  EXPECT_EQ(textHeight(c.g, "H"), 42);
+  c.g.text.size = 0;  // user ratio 3/2 across, 1/3 up
+  c.g.text.multX = 3, c.g.text.divX = 2, c.g.text.multY = 1, c.g.text.divY = 3;
+  EXPECT_EQ(textHeight(c.g, "H"), 7);
+  c.g.text.size = 4;
+  EXPECT_GT(textWidth(c.g, "J"), 5);  // triplex J has a real advance
+}
+
+// The bounding box of all lit pixels.
+struct Box {
+  int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
+};
+Box litBox(const Surface& s) {
+  Box b;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x)
+      if (s.at(x, y)) b.x1 = std::min(b.x1, x), b.y1 = std::min(b.y1, y), b.x2 = std::max(b.x2, x), b.y2 = std::max(b.y2, y);
+  return b;
+}
+
+TEST(Text, JustificationPlacesTheBox) {
+  struct Case {
+    int horiz, vert, x1, y1;  // expected top-left of the 8 x 8 "M" cell drawn at (50, 40)
+  };
+  const Case cases[] = {
+      {kLeftText, kTopText, 50, 40},    {kCentreText, kTopText, 46, 40},    {kRightText, kTopText, 42, 40},
+      {kLeftText, kBottomText, 50, 32}, {kLeftText, kVCentreText, 50, 37},
+  };
+  for (const Case& k : cases) {
+    Canvas c(100, 80);
+    c.g.text.horiz = k.horiz;
+    c.g.text.vert = k.vert;
+    outTextXY(c.g, 50, 40, "\xDB");  // a full block shows the whole cell
+    const Box b = litBox(c.surface);
+    EXPECT_EQ(b.x1, k.x1) << k.horiz << "," << k.vert;
+    EXPECT_EQ(b.y1, k.y1) << k.horiz << "," << k.vert;
+    EXPECT_EQ(b.x2 - b.x1, 7);
+  }
+}
+
+TEST(Text, VerticalTextReadsUpwards) {
+  Canvas c(100, 100);
+  c.g.text.direction = kVertDir;
+  c.g.text.horiz = kLeftText;
+  c.g.text.vert = kTopText;
+  outTextXY(c.g, 40, 60, "\xDB\xDB\xDB");
+  const Box b = litBox(c.surface);
+  EXPECT_EQ(b.x1, 40);
+  EXPECT_EQ(b.x2, 47);
+  EXPECT_EQ(b.y2, 60);
+  EXPECT_EQ(b.y1, 60 - 23);
+}
+
+TEST(Text, StrokedTextCentredOnAPoint) {
+  Canvas c(200, 100);
+  c.g.text.font = kTriplexFont;
+  c.g.text.size = 4;
+  c.g.text.horiz = kCentreText;
+  c.g.text.vert = kVCentreText;
+  outTextXY(c.g, 100, 50, "HH");
+  const Box b = litBox(c.surface);
+  EXPECT_NEAR((b.x1 + b.x2) / 2.0, 100, 2);
+  EXPECT_NEAR((b.y1 + b.y2) / 2.0, 50, 1);
+  EXPECT_EQ(b.y2 - b.y1, 21);
+}
+
+TEST(Text, OutTextAdvancesOnlyWhenLeftJustifiedHorizontal) {
+  Canvas c(200, 50);
+  moveTo(c.g, 10, 10);
+  outText(c.g, "AB");
+  EXPECT_EQ(c.g.cpX, 26);
+  c.g.text.horiz = kCentreText;
+  outText(c.g, "AB");
+  EXPECT_EQ(c.g.cpX, 26);
+}
+
+}  // namespace
+}  // namespace kavo::gfx

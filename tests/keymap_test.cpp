@@ -1,0 +1,146 @@
+#include "platform/keymap.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kavo::keymap {
+namespace {
+
+struct Case {
+  const char* what;
+  int key;
+  Modifiers mods;
+  std::vector<int> bytes;
+};
+
+constexpr Modifiers kNone{};
+constexpr Modifiers kShift{true, false, false, false};
+constexpr Modifiers kCtrl{false, true, false, false};
+constexpr Modifiers kAlt{false, false, true, false};
+constexpr Modifiers kShiftAlt{true, false, true, false};
+constexpr Modifiers kCaps{false, false, false, true};
+constexpr Modifiers kCapsShift{true, false, false, true};
+
+TEST(KeyTranslation, EveryKeyTheProgramUses) {
+  const std::vector<Case> cases = {
+      {"lower-case letter", kL, kNone, {'l'}},
+      {"Shift letter", kL, kShift, {'L'}},
+      {"Caps Lock letter", kE, kCaps, {'E'}},
+      {"Caps Lock with Shift", kE, kCapsShift, {'e'}},
+      {"Caps Lock leaves digits", k5, kCaps, {'5'}},
+      {"digit", k7, kNone, {'7'}},
+      {"Shift digit", k8, kShift, {'*'}},
+      {"Shift =", kEquals, kShift, {'+'}},
+      {"backslash", kBackslash, kNone, {'\\'}},
+      {"slash", kSlash, kNone, {'/'}},
+      {"[", kLeftBracket, kNone, {'['}},
+      {"Enter", kEnter, kNone, {13}},
+      {"keypad Enter", kKpEnter, kNone, {13}},
+      {"Esc", kEscape, kNone, {27}},
+      {"Backspace", kBackspace, kNone, {8}},
+      {"Tab", kTab, kNone, {9}},
+      {"Space", kSpace, kNone, {32}},
+      {"Ctrl+D", kD, kCtrl, {4}},
+      {"Ctrl+W", kW, kCtrl, {23}},
+      {"Ctrl+Shift+W", kW, {true, true, false, false}, {23}},
+      {"Ctrl+Enter", kEnter, kCtrl, {10}},
+      {"Ctrl+Backspace", kBackspace, kCtrl, {127}},
+      {"F1", kF1, kNone, {0, 59}},
+      {"F2", kF2, kNone, {0, 60}},
+      {"F5", kF5, kNone, {0, 63}},
+      {"F9", kF9, kNone, {0, 67}},
+      {"F10", kF10, kNone, {0, 68}},
+      {"Shift+F1", kF1, kShift, {0, 84}},
+      {"Ctrl+F1", kF1, kCtrl, {0, 94}},
+      {"Ctrl+F6", kF6, kCtrl, {0, 99}},
+      {"Ctrl+F10", kF10, kCtrl, {0, 103}},
+      {"Alt+F1", kF1, kAlt, {0, 104}},
+      {"Home", kHome, kNone, {0, 71}},
+      {"Up", kUp, kNone, {0, 72}},
+      {"PgUp", kPageUp, kNone, {0, 73}},
+      {"Left", kLeft, kNone, {0, 75}},
+      {"Right", kRight, kNone, {0, 77}},
+      {"End", kEnd, kNone, {0, 79}},
+      {"Down", kDown, kNone, {0, 80}},
+      {"PgDn", kPageDown, kNone, {0, 81}},
+      {"Ins", kInsert, kNone, {0, 82}},
+      {"Del", kDelete, kNone, {0, 83}},
+      {"Shift+Up stays Up", kUp, kShift, {0, 72}},
+      {"Ctrl+Home", kHome, kCtrl, {0, 119}},
+      {"Ctrl+End", kEnd, kCtrl, {0, 117}},
+      {"Ctrl+Left", kLeft, kCtrl, {0, 115}},
+      {"Ctrl+Right", kRight, kCtrl, {0, 116}},
+      {"Ctrl+PgDn", kPageDown, kCtrl, {0, 118}},
+      {"Alt+U", kU, kAlt, {0, 22}},
+      {"Shift+Alt+U", kU, kShiftAlt, {0, 22}},
+      {"Alt+L", kL, kAlt, {0, 38}},
+      {"Alt+R", kR, kAlt, {0, 19}},
+      {"Alt+C", kC, kAlt, {0, 46}},
+      {"Alt+D", kD, kAlt, {0, 32}},
+      {"Alt+W", kW, kAlt, {0, 17}},
+      {"Alt+F", kF, kAlt, {0, 33}},
+      {"Alt+S", kS, kAlt, {0, 31}},
+      {"Alt+P", kP, kAlt, {0, 25}},
+      {"Alt+N", kN, kAlt, {0, 49}},
+      {"Alt+A", kA, kAlt, {0, 30}},
+      {"Alt+X", kX, kAlt, {0, 45}},
+      {"Alt+1", k1, kAlt, {0, 120}},
+      {"Alt+9", k9, kAlt, {0, 128}},
+      {"Alt+0", k0, kAlt, {0, 129}},
+      {"keypad 6", kKp6, kNone, {'6'}},
+      {"keypad 5", kKp5, kNone, {'5'}},
+      {"keypad 8 with Shift", kKp8, kShift, {'8'}},
+      {"keypad *", kKpMultiply, kNone, {'*'}},
+      {"keypad +", kKpPlus, kNone, {'+'}},
+      {"keypad -", kKpMinus, kNone, {'-'}},
+      {"Caps Lock alone", kCapsLock, kNone, {}},
+  };
+  for (const Case& c : cases) {
+    const DosKey k = translate(c.key, c.mods);
+    std::vector<int> got(k.bytes, k.bytes + k.count);
+    EXPECT_EQ(got, c.bytes) << c.what;
+  }
+}
+
+TEST(KeyTranslation, EveryAltLetterHasItsScanCode) {
+  // Rows of the PC keyboard: Q to P from 16, A to L from 30, Z to M from 44.
+  const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+  const int first[] = {16, 30, 44};
+  for (int r = 0; r < 3; ++r)
+    for (int i = 0; rows[r][i]; ++i) {
+      const DosKey k = translate(kA + (rows[r][i] - 'A'), kAlt);
+      ASSERT_EQ(k.count, 2) << rows[r][i];
+      EXPECT_EQ(k.bytes[1], first[r] + i) << rows[r][i];
+    }
+}
+
+}  // namespace
+}  // namespace kavo::keymap
+
+namespace kavo::keymap {
+namespace {
+
+TEST(KeyTranslation, AltGrIsNeitherAltNorCtrl) {
+  HeldKeys altGrAsCtrlAlt;  // how Windows-style desktops report AltGr
+  altGrAsCtrlAlt.leftCtrl = altGrAsCtrlAlt.rightAlt = true;
+  HeldKeys levelShift;
+  levelShift.levelShift = true;
+  for (HeldKeys h : {altGrAsCtrlAlt, levelShift}) {
+    const Modifiers m = modifiersOf(h);
+    EXPECT_FALSE(m.alt);
+    EXPECT_FALSE(m.ctrl);
+    const DosKey k = translate(kU, m);
+    ASSERT_EQ(k.count, 1);
+    EXPECT_EQ(k.bytes[0], 'u');
+  }
+  HeldKeys leftAlt;
+  leftAlt.leftAlt = true;
+  EXPECT_TRUE(modifiersOf(leftAlt).alt);
+  HeldKeys rightCtrl;
+  rightCtrl.rightCtrl = true;
+  EXPECT_TRUE(modifiersOf(rightCtrl).ctrl);
+}
+
+}  // namespace
+}  // namespace kavo::keymap

@@ -1,0 +1,38 @@
+#include "test_support.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace kavo::test {
+
+std::string compareWithGolden(const platform::Frame& actual, const std::string& name) {
+  const std::string golden = std::string(KAVO_GOLDEN_DIR) + "/" + name + ".png";
+  const std::string written = std::string(KAVO_GOLDEN_DIR) + "/" + name + ".actual.png";
+  const char* update = std::getenv("KAVO_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    if (!platform::writePng(actual, golden)) return "cannot write " + golden;
+    return {};
+  }
+  platform::Frame expected;
+  if (!platform::readPng(golden, expected)) {
+    platform::writePng(actual, written);
+    return "no golden image " + golden + " (actual written to " + written + ")";
+  }
+  std::ostringstream msg;
+  if (expected.width != actual.width || expected.height != actual.height) {
+    msg << "size " << actual.width << "x" << actual.height << ", golden " << expected.width << "x"
+        << expected.height;
+  } else {
+    for (size_t i = 0; i < actual.pixels.size(); ++i)
+      if (actual.pixels[i] != expected.pixels[i]) {
+        msg << "first difference at (" << i % actual.width << ", " << i / actual.width << "): index "
+            << int(actual.pixels[i]) << ", golden " << int(expected.pixels[i]);
+        break;
+      }
+  }
+  if (msg.str().empty()) return {};
+  platform::writePng(actual, written);
+  return msg.str() + " (actual written to " + written + ")";
+}
+
+}  // namespace kavo::test

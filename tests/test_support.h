@@ -1,0 +1,16 @@
+// Helpers shared by the tests: golden-image comparison.
+#pragma once
+
+#include <string>
+
+#include "platform/frame.h"
+
+namespace kavo::test {
+
+// Compares `actual` with tests/golden/<name>.png index by index. On a
+// mismatch it writes the actual image beside the golden one as
+// <name>.actual.png and returns a message naming the first differing pixel.
+// With KAVO_UPDATE_GOLDEN=1 in the environment it rewrites the golden image.
+std::string compareWithGolden(const platform::Frame& actual, const std::string& name);
+
+}  // namespace kavo::test

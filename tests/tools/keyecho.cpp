@@ -1,0 +1,33 @@
+// Opens the real window and prints the DOS byte codes of every key typed,
+// one line per key press, until Esc. The window smoke test drives it.
+#include <cstdio>
+
+#include "platform/backend_sdl.h"
+#include "platform/platform.h"
+
+int main() {
+  std::string error;
+  auto backend = kavo::platform::createSdlBackend(error);
+  if (!backend) {
+    std::fprintf(stderr, "keyecho: %s\n", error.c_str());
+    return 1;
+  }
+  kavo::platform::Platform p(*backend);
+  kavo::platform::enterGraphics(p);
+  kavo::gfx::outTextXY(p.gfx, 10, 10, "keyecho: type keys, Esc ends");
+  try {
+    for (;;) {
+      const int b = kavo::platform::readKey(p);
+      if (b == 0) {
+        std::printf("0 %d\n", kavo::platform::readKey(p));
+      } else {
+        std::printf("%d\n", b);
+        if (b == 27) break;
+      }
+      std::fflush(stdout);
+    }
+  } catch (const kavo::platform::CloseRequested&) {
+    std::printf("closed\n");
+  }
+  return 0;
+}

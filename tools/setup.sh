@@ -1,0 +1,13 @@
+#!/bin/bash
+# Installs the Debian packages Kavo needs to build, run and test, if missing.
+set -e
+packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev
+  libgtest-dev libbenchmark-dev fonts-pc hershey-fonts-data xvfb xauth x11-utils xdotool)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=; [ "$(id -u)" -ne 0 ] && sudo=sudo
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
