@@ -1,6 +1,32 @@
+// Start-up, the end of the program, and the run as a whole.
 #pragma once
-#include "platform/platform.h"
+
+#include "context.h"
+
 namespace kavo {
-struct RunResult { int exitCode = 0; bool scriptEnded = false; };
+
+struct RunResult {
+  int exitCode = 0;
+  bool scriptEnded = false;  // headless: the key script ran out
+};
+
+// Thrown to end the run; unwinds to runProgram.
+struct ProgramExit {
+  int code;
+};
+
+// Runs the program from start-up to its end. A window close (or SIGTERM /
+// SIGHUP) first writes a modified plan to a recovery file.
+RunResult runProgram(Context& ctx);
 RunResult runProgram(platform::Platform& p);
-}
+
+namespace screen {
+
+[[noreturn]] void startProgram(Context& ctx);
+// The closing screen and message, then the end with `code`.
+[[noreturn]] void exitProgram(Context& ctx, int code);
+// Leaves graphics and ends with `code`, without a question or message.
+[[noreturn]] void endAtOnce(Context& ctx, int code);
+
+}  // namespace screen
+}  // namespace kavo

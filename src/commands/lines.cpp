@@ -1,0 +1,52 @@
+#include "commands/lines.h"
+
+#include "screen/status_bar.h"
+
+namespace kavo::commands {
+
+namespace {
+
+void append(Context& ctx, uint8_t kind, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  plan::PlanElement& e = ctx.plan.slot(ctx.plan.nextSlot);
+  e.kind = kind;
+  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
+  e.textLength = 0;
+  e.style = ctx.draw.lineType;
+  plan::advanceNextSlot(ctx.plan);
+}
+
+}  // namespace
+
+void addLine(Context& ctx, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  gfx::Graphics& g = ctx.g();
+  g.colour = ctx.config.drawFore;
+  gfx::setBkColour(g, ctx.config.drawBack);
+  gfx::line(g, x1, y1, x2, y2);
+  ctx.plan.modified = true;
+  append(ctx, plan::kind::kLine, x1, y1, x2, y2);
+}
+
+void addEraseLine(Context& ctx, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  gfx::Graphics& g = ctx.g();
+  const int colour = g.colour;
+  g.colour = 0;
+  gfx::setBkColour(g, ctx.config.drawBack);
+  gfx::line(g, x1, y1, x2, y2);
+  append(ctx, plan::kind::kEraseLine, x1, y1, x2, y2);
+  g.colour = colour;
+}
+
+void lineKey(Context& ctx, bool erase) {
+  DrawingState& d = ctx.draw;
+  if (!d.linePending) {
+    d.anchor = d.cursor;
+    d.linePending = true;
+    return;
+  }
+  if (erase) addEraseLine(ctx, d.anchor.x, d.anchor.y, d.cursor.x, d.cursor.y);
+  else addLine(ctx, d.anchor.x, d.anchor.y, d.cursor.x, d.cursor.y);
+  d.linePending = false;
+  screen::clearOdometers(ctx);
+}
+
+}  // namespace kavo::commands

@@ -1,0 +1,50 @@
+// All run-time state of the program, owned by one context: the platform it
+// draws and reads keys through, the settings, the plan, and the drawing
+// screen. A test starts from a fresh one.
+#pragma once
+
+#include <cstdint>
+
+#include "plan/store.h"
+#include "plan/units.h"
+#include "platform/platform.h"
+#include "ui/configuration.h"
+
+namespace kavo {
+
+struct Point {
+  int16_t x = 0, y = 0;
+};
+
+// The drawing screen: cursor, line type, the pending line and the toggles.
+struct DrawingState {
+  Point cursor;
+  int16_t cursorSpeed = 0;  // one keypad step is speed + 1 pixels
+  bool crossHairsOn = true;
+  uint8_t lineType = 0;  // 0 thin solid, 1 thick solid, 2 dotted
+  bool linePending = false;
+  Point anchor;  // where the odometers measure from
+  bool promptsOn = true;
+  bool dimensionsInMm = false;
+  bool wallCornerSwap = true;
+  bool printerCheck = true;
+  bool tutorialActive = false;
+  uint8_t key = 0;  // the last key read by the loop or a command
+};
+
+struct Context {
+  explicit Context(platform::Platform& p) : pf(p) {}
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  platform::Platform& pf;
+  ui::Configuration config;
+  plan::PlanState plan;
+  plan::Units units;
+  DrawingState draw;
+
+  gfx::Graphics& g() { return pf.gfx; }
+  bool metric() const { return config.measureSystem == ui::kMetric; }
+};
+
+}  // namespace kavo

@@ -1,0 +1,29 @@
+#include "plan/units.h"
+
+#include <cmath>
+
+#include "platform/graphics.h"
+#include "print/text_fit.h"
+
+namespace kavo::plan {
+
+namespace {
+
+int16_t scaled(int16_t v, double factor) {
+  return static_cast<int16_t>(std::lround(v * factor));  // halves away from zero
+}
+
+}  // namespace
+
+int16_t toPageX(const Units& u, int16_t x) { return u.printMode ? scaled(x, u.printScaleX) : x; }
+int16_t toPageY(const Units& u, int16_t y) { return u.printMode ? scaled(y, u.printScaleY) : y; }
+
+void setPrintTextSize(const Units& u, gfx::Graphics& g) {
+  double f = u.printScaleY * kPrintTextFactor;
+  if (f > 2.0) f = 2.0;
+  const int h = static_cast<int>(std::lround(gfx::textHeight(g, "M") * f));
+  const int w = static_cast<int>(std::lround(gfx::textWidth(g, "M") * u.printScaleX));
+  print::fitFontToBox(g, h, w, "M");
+}
+
+}  // namespace kavo::plan

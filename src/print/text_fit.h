@@ -1,0 +1,19 @@
+// Sizing a stroked font to a height and width in device pixels, for text on
+// printer pages.
+#pragma once
+
+#include <string_view>
+
+namespace kavo::gfx {
+struct Graphics;
+}
+
+namespace kavo::print {
+
+// Scales the current font (user character size) so that "H" is h pixels high,
+// keeping the device's aspect ratio.
+void fitFontToHeight(gfx::Graphics& g, int h);
+// The same, then narrower if `text` would be wider than w pixels.
+void fitFontToBox(gfx::Graphics& g, int h, int w, std::string_view text);
+
+}  // namespace kavo::print
