@@ -36,3 +36,28 @@ std::string compareWithGolden(const platform::Frame& actual, const std::string& 
 }
 
 }  // namespace kavo::test
+
+#include <unistd.h>
+
+#include "session.h"
+
+namespace kavo::test {
+
+int Session::count(int frequency_hz, int length_ms) const {
+  int n = 0;
+  for (const platform::Tone& t : backend.tones) n += t.frequency_hz == frequency_hz && t.length_ms == length_ms;
+  return n;
+}
+
+InTempDir::InTempDir() : previous_(std::filesystem::current_path()) {
+  char pattern[] = "/tmp/kavo-test-XXXXXX";
+  path = ::mkdtemp(pattern);
+  std::filesystem::current_path(path);
+}
+
+InTempDir::~InTempDir() {
+  std::filesystem::current_path(previous_);
+  std::filesystem::remove_all(path);
+}
+
+}  // namespace kavo::test

@@ -1,0 +1,147 @@
+// Drawing elements from their records, on the screen and on a printer page.
+#include <gtest/gtest.h>
+
+#include "plan/renderer.h"
+#include "platform/backend_headless.h"
+#include "screen/status_bar.h"
+
+namespace kavo {
+namespace {
+
+using plan::PlanElement;
+
+struct Screen {
+  Screen() : backend(""), platform(backend), ctx(platform) {
+    plan::initElementStore(ctx.plan, 1);
+    screen::openDrawingScreen(ctx);
+  }
+  PlanElement& add(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t style = 0) {
+    PlanElement& e = ctx.plan.slot(ctx.plan.nextSlot);
+    e = PlanElement{};
+    e.kind = kind;
+    e.x1 = static_cast<int16_t>(x1), e.y1 = static_cast<int16_t>(y1);
+    e.x2 = static_cast<int16_t>(x2), e.y2 = static_cast<int16_t>(y2);
+    e.style = style;
+    plan::advanceNextSlot(ctx.plan);
+    return e;
+  }
+  int lit() const {
+    int n = 0;
+    for (int y = 0; y < 470; ++y)
+      for (int x = 0; x < 640; ++x) n += platform.display.screen.at(x, y) != 0;
+    return n;
+  }
+  platform::HeadlessBackend backend;
+  platform::Platform platform;
+  Context ctx;
+};
+
+TEST(Renderer, AnEmptyPlanDrawsNothingAndKeepsNextSlot) {
+  Screen s;
+  s.ctx.plan.nextSlot = 1;
+  screen::replayPlan(s.ctx);
+  EXPECT_EQ(s.ctx.plan.nextSlot, 1);
+  EXPECT_EQ(s.ctx.plan.replayEnd, 1);
+  EXPECT_EQ(s.lit(), 0);
+}
+
+TEST(Renderer, ReplaySetsNextSlotAndReplayEnd) {
+  Screen s;
+  s.add(plan::kind::kLine, 10, 10, 50, 10);
+  s.add(plan::kind::kRectangle, 100, 100, 200, 150);
+  s.ctx.plan.nextSlot = 7;  // replay finds the real end
+  screen::replayPlan(s.ctx);
+  EXPECT_EQ(s.ctx.plan.nextSlot, 3);
+  EXPECT_EQ(s.ctx.plan.replayEnd, 3);
+  EXPECT_EQ(s.platform.display.screen.at(30, 10), 1);
+  EXPECT_EQ(s.platform.display.screen.at(100, 120), 1);
+}
+
+TEST(Renderer, AnUnknownStyleDrawsThinAndIsRewrittenOnScreenOnly) {
+  Screen s;
+  PlanElement& e = s.add(plan::kind::kLine, 10, 20, 90, 20, 7);
+  gfx::Surface page(200, 100);
+  gfx::attach(s.ctx.g(), page);
+  s.ctx.units.printMode = true;
+  plan::printReplay(s.ctx);
+  EXPECT_EQ(e.style, 7);
+  s.ctx.units.printMode = false;
+  screen::openDrawingScreen(s.ctx);
+  screen::replayPlan(s.ctx);
+  EXPECT_EQ(e.style, 0);
+  EXPECT_EQ(s.platform.display.screen.at(50, 20), 1);
+  EXPECT_EQ(s.platform.display.screen.at(50, 21), 0);  // thin
+}
+
+TEST(Renderer, KindsWithoutADrawingDrawNothing) {
+  for (int kind : {4, 10, 49, 155, 240}) {
+    Screen s;
+    s.add(static_cast<uint8_t>(kind), 100, 100, 30, 30);
+    screen::replayPlan(s.ctx);
+    EXPECT_EQ(s.lit(), 0) << kind;
+    EXPECT_EQ(s.ctx.plan.replayEnd, 2) << kind;
+  }
+}
+
+TEST(Renderer, LinesEraseLinesOvalsArcsAndClearedAreas) {
+  Screen s;
+  s.add(plan::kind::kLine, 10, 10, 100, 10, 1);  // thick
+  s.add(plan::kind::kEraseLine, 50, 10, 60, 10, 1);
+  s.add(plan::kind::kOval, 300, 200, 40, 20);
+  PlanElement& arc = s.add(plan::kind::kArc, 400, 300, 0, 90);
+  plan::setText(arc, "30");
+  s.add(plan::kind::kRectangle, 500, 400, 600, 450);
+  s.add(plan::kind::kClearedArea, 590, 440, 520, 460);
+  screen::replayPlan(s.ctx);
+  const gfx::Surface& d = s.platform.display.screen;
+  EXPECT_EQ(d.at(30, 11), 1);
+  EXPECT_EQ(d.at(55, 9), 0);  // erased across the whole thickness
+  EXPECT_EQ(d.at(340, 200), 1);
+  EXPECT_EQ(d.at(430, 300), 1);
+  EXPECT_EQ(d.at(400, 270), 1);
+  EXPECT_EQ(d.at(370, 300), 0);
+  EXPECT_EQ(d.at(500, 420), 1);
+  EXPECT_EQ(d.at(550, 450), 0);  // inside the cleared area
+  EXPECT_EQ(d.at(510, 450), 1);
+}
+
+TEST(Renderer, TextTakesTheColourLeftCurrent) {
+  Screen s;
+  PlanElement& e = s.add(plan::kind::kText, 100, 100, 0, 0);
+  plan::setText(e, "WALL");
+  s.ctx.g().colour = 13;
+  plan::drawElement(s.ctx, 1);
+  int lit = 0;
+  for (int y = 90; y < 110; ++y)
+    for (int x = 95; x < 140; ++x) lit += s.platform.display.screen.at(x, y) == 13;
+  EXPECT_GT(lit, 10);
+}
+
+TEST(PrintReplay, TransformsCoordinatesOntoThePage) {
+  Screen s;
+  s.add(plan::kind::kLine, 10, 10, 100, 10);
+  s.add(plan::kind::kRectangle, 200, 100, 300, 200, 2);
+  s.add(plan::kind::kOval, 400, 300, 40, 20);
+  PlanElement& t = s.add(plan::kind::kText, 20, 400, 0, 0);
+  plan::setText(t, "HALL");
+  gfx::Surface page(1275, 1650);
+  gfx::attach(s.ctx.g(), page);
+  s.ctx.g().colour = 1;
+  s.ctx.units.printMode = true;
+  s.ctx.units.printScaleX = 2.5;
+  s.ctx.units.printScaleY = 3.0;
+  plan::printReplay(s.ctx);
+  EXPECT_EQ(page.at(125, 30), 1);  // the line from (25, 30) to (250, 30)
+  EXPECT_EQ(page.at(250, 30), 1);
+  EXPECT_EQ(page.at(251, 30), 0);
+  EXPECT_EQ(page.at(501, 300), 1);  // the dotted rectangle's top starts at (500, 300)
+  EXPECT_EQ(page.at(503, 300), 0);
+  EXPECT_EQ(page.at(1100, 900), 1);  // the oval's right end: 1000 + 40 x 2.5
+  int text = 0;
+  for (int y = 1150; y < 1250; ++y)
+    for (int x = 40; x < 200; ++x) text += page.at(x, y) != 0;
+  EXPECT_GT(text, 20);
+}
+
+}  // namespace
+}  // namespace kavo
