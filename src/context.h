@@ -18,12 +18,12 @@ struct Point {
 
 // The drawing screen: cursor, line type, the pending line and the toggles.
 struct DrawingState {
-  Point cursor;
+  Point cursorPos;
   int16_t cursorSpeed = 0;  // one keypad step is speed + 1 pixels
   bool crossHairsOn = true;
   uint8_t lineType = 0;  // 0 thin solid, 1 thick solid, 2 dotted
   bool linePending = false;
-  Point anchor;  // where the odometers measure from
+  Point anchorPoint;  // where the odometers measure from
   bool promptsOn = true;
   bool dimensionsInMm = false;
   bool wallCornerSwap = true;

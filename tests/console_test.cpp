@@ -70,3 +70,34 @@ TEST(Console, RendersCellsAndCursorAtFourHundredLines) {
 
 }  // namespace
 }  // namespace kavo::console
+
+namespace kavo::platform {
+namespace {
+
+// The window presents only when this key changes.
+TEST(DisplayVersion, ChangesWithTheFrameOnly) {
+  Display d;
+  d.mode = DisplayMode::kGraphics;
+  gfx::Graphics g;
+  gfx::attach(g, d.screen);
+  const uint64_t start = displayVersion(d);
+  gfx::getPixel(g, 5, 5);
+  gfx::textWidth(g, "abc");
+  EXPECT_EQ(displayVersion(d), start);
+  gfx::line(g, 0, 0, 10, 10);
+  const uint64_t drawn = displayVersion(d);
+  EXPECT_NE(drawn, start);
+  gfx::setBkColour(g, 3);
+  EXPECT_NE(displayVersion(d), drawn);
+  const uint64_t graphics = displayVersion(d);
+  d.mode = DisplayMode::kText;
+  EXPECT_NE(displayVersion(d), graphics);
+  const uint64_t text = displayVersion(d);
+  gfx::line(g, 0, 0, 10, 10);  // drawing on the hidden graphics screen
+  EXPECT_EQ(displayVersion(d), text);
+  console::write(d.console, "x");
+  EXPECT_NE(displayVersion(d), text);
+}
+
+}  // namespace
+}  // namespace kavo::platform

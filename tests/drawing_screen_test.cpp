@@ -23,9 +23,9 @@ TEST(Startup, OpensAnEmptyPlanWithTheCursorInTheMiddle) {
   EXPECT_TRUE(s.result.scriptEnded);
   EXPECT_EQ(s.ctx.plan.nextSlot, 1);
   EXPECT_EQ(s.ctx.plan.slotCount, 51);
-  EXPECT_FALSE(s.ctx.plan.modified);
-  EXPECT_EQ(s.ctx.draw.cursor.x, 319);
-  EXPECT_EQ(s.ctx.draw.cursor.y, 239);
+  EXPECT_FALSE(s.ctx.plan.planModified);
+  EXPECT_EQ(s.ctx.draw.cursorPos.x, 319);
+  EXPECT_EQ(s.ctx.draw.cursorPos.y, 239);
   EXPECT_EQ(s.ctx.draw.cursorSpeed, 11);  // two speed steps up in USA mode
   EXPECT_TRUE(s.ctx.draw.crossHairsOn);
   EXPECT_EQ(s.platform.display.mode, platform::DisplayMode::kGraphics);
@@ -38,13 +38,13 @@ TEST(Lines, EnterMoveEnterAppendsALine) {
   ASSERT_EQ(s.elements(), 1);
   const plan::PlanElement& e = s.element(1);
   EXPECT_EQ(e.kind, kLine);
-  EXPECT_EQ(e.x1, 319);
-  EXPECT_EQ(e.y1, 239);
-  EXPECT_EQ(e.x2, 319 + 36);
-  EXPECT_EQ(e.y2, 239 + 12);
-  EXPECT_EQ(e.style, 0);
+  EXPECT_EQ(+e.x1, 319);
+  EXPECT_EQ(+e.y1, 239);
+  EXPECT_EQ(+e.x2, 319 + 36);
+  EXPECT_EQ(+e.y2, 239 + 12);
+  EXPECT_EQ(+e.style, 0);
   EXPECT_EQ(e.textLength, 0);
-  EXPECT_TRUE(s.ctx.plan.modified);
+  EXPECT_TRUE(s.ctx.plan.planModified);
   EXPECT_FALSE(s.ctx.draw.linePending);
   EXPECT_EQ(s.pixel(325, 241), kDrawFore);  // on the line, away from cursor and cross hairs
 }
@@ -68,7 +68,7 @@ TEST(Lines, TheSecondKeyDecidesTheKindAndTheTypeAtItCounts) {
     s.run();
     ASSERT_EQ(s.elements(), 1) << c.script;
     EXPECT_EQ(s.element(1).kind, c.kind) << c.script;
-    EXPECT_EQ(s.element(1).style, c.style) << c.script;
+    EXPECT_EQ(+s.element(1).style, +c.style) << c.script;
   }
 }
 
@@ -77,21 +77,21 @@ TEST(Lines, EscCancelsOnlyThePendingStart) {
   s.run();
   EXPECT_EQ(s.elements(), 0);
   EXPECT_TRUE(s.ctx.draw.linePending);  // the second Enter started a new line
-  EXPECT_EQ(s.ctx.draw.anchor.x, 319 + 12);
+  EXPECT_EQ(s.ctx.draw.anchorPoint.x, 319 + 12);
 }
 
 TEST(Lines, EraseLinesAloneLeaveThePlanUnmodified) {
   Session s("E 6 E E 2 E");
   s.run();
   EXPECT_EQ(s.elements(), 2);
-  EXPECT_FALSE(s.ctx.plan.modified);
+  EXPECT_FALSE(s.ctx.plan.planModified);
 }
 
 TEST(Lines, AZeroLengthLineIsAppended) {
   Session s("Enter Enter");
   s.run();
   ASSERT_EQ(s.elements(), 1);
-  EXPECT_EQ(s.element(1).x1, s.element(1).x2);
+  EXPECT_EQ(+s.element(1).x1, +s.element(1).x2);
 }
 
 TEST(Lines, AnEraseLineHidesTheLineBeneath) {
@@ -106,8 +106,8 @@ TEST(Undo, TakesOffAndPutsBack) {
   Session s("Enter 6 Enter Enter 2 Enter Alt+U Alt+U Shift+Alt+U Shift+Alt+U");
   s.run();
   ASSERT_EQ(s.elements(), 1);
-  EXPECT_EQ(s.element(1).x2, 319 + 12);  // the first line came back
-  EXPECT_EQ(s.element(1).y2, 239);
+  EXPECT_EQ(+s.element(1).x2, 319 + 12);  // the first line came back
+  EXPECT_EQ(+s.element(1).y2, 239);
   EXPECT_EQ(s.beeps(), 1);  // the second redo
   EXPECT_EQ(s.element(2).kind, plan::kind::kEndMarker);
 }
@@ -146,13 +146,13 @@ TEST(Keys, UnlistedKeysBeepAndToggleKeysSound) {
     int beeps, chirps;
   };
   const Case cases[] = {
-      {"5", 1, 0},               // the keypad 5 is not the centring key
-      {"q F12 Alt+K", 3, 0},     // unlisted
-      {"Ctrl+W", 0, 0},          // needs Shift
+      {"5", 1, 0},            // the keypad 5 is not the centring key
+      {"q F12 Alt+K", 3, 0},  // unlisted
+      {"Ctrl+W", 0, 0},       // needs Shift
       {"Shift+Ctrl+W Shift+Ctrl+W", 1, 1},
       {"Ctrl+Backspace Ctrl+Backspace", 1, 1},
       {"F9", 0, 1},
-      {"Alt+R F1 Ins", 3, 0},    // commands not built yet
+      {"Alt+R F1 Ins", 3, 0},  // commands not built yet
   };
   for (const Case& c : cases) {
     Session s(c.script);
@@ -177,15 +177,15 @@ TEST(Cursor, KeysMoveItByTheSpeedOrOnePixel) {
     int x, y, speed;
   };
   const Case cases[] = {
-      {"6", 331, 239, 11},       {"7", 307, 227, 11},      {"Right Down", 320, 240, 11},
-      {"Home", 318, 238, 11},    {"PgDn", 320, 240, 11},   {"*", 319, 234, 11},
-      {"+ 6", 337, 239, 17},     {"- - - 6", 320, 239, 0}, {"KP6 KP6", 343, 239, 11},
+      {"6", 331, 239, 11},    {"7", 307, 227, 11},      {"Right Down", 320, 240, 11},
+      {"Home", 318, 238, 11}, {"PgDn", 320, 240, 11},   {"*", 319, 234, 11},
+      {"+ 6", 337, 239, 17},  {"- - - 6", 320, 239, 0}, {"KP6 KP6", 343, 239, 11},
   };
   for (const Case& c : cases) {
     Session s(c.script);
     s.run();
-    EXPECT_EQ(s.ctx.draw.cursor.x, c.x) << c.script;
-    EXPECT_EQ(s.ctx.draw.cursor.y, c.y) << c.script;
+    EXPECT_EQ(s.ctx.draw.cursorPos.x, c.x) << c.script;
+    EXPECT_EQ(s.ctx.draw.cursorPos.y, c.y) << c.script;
     EXPECT_EQ(s.ctx.draw.cursorSpeed, c.speed) << c.script;
   }
 }
@@ -203,8 +203,8 @@ TEST(Cursor, ClampsAtTheEdges) {
   Session s("+ + + + + + + + + + 6 6 6 6 6 6 6 2 2 2 2 2 2 2 2");
   s.run();
   EXPECT_EQ(s.ctx.draw.cursorSpeed, 59);
-  EXPECT_EQ(s.ctx.draw.cursor.x, 639);
-  EXPECT_EQ(s.ctx.draw.cursor.y, 469);
+  EXPECT_EQ(s.ctx.draw.cursorPos.x, 639);
+  EXPECT_EQ(s.ctx.draw.cursorPos.y, 469);
 }
 
 TEST(Leaving, EscAsksAndAEndsTheProgram) {
@@ -253,7 +253,7 @@ TEST_F(Recovery, ClosingWithUnsavedWorkWritesAFreshPlanFile) {
   EXPECT_EQ(in.gcount(), static_cast<std::streamsize>(4 * 83));  // header, two lines, end record
   EXPECT_EQ(records[0].kind, 11);
   EXPECT_EQ(records[1].kind, kLine);
-  EXPECT_EQ(records[2].y2, 239 + 12);
+  EXPECT_EQ(+records[2].y2, 239 + 12);
   EXPECT_EQ(records[3].kind, plan::kind::kEndMarker);
 }
 

@@ -59,7 +59,8 @@ std::vector<Shape> shapes() {
 TEST(Graphics, ExclusiveOrTwiceRestoresTheSurface) {
   for (const Shape& s : shapes()) {
     Canvas c;
-    for (size_t i = 0; i < c.surface.pixels.size(); ++i) c.surface.pixels[i] = static_cast<uint8_t>(i * 7 % 16);
+    for (size_t i = 0; i < c.surface.pixels.size(); ++i)
+      c.surface.pixels[i] = static_cast<uint8_t>(i * 7 % 16);
     const std::vector<uint8_t> before = c.surface.pixels;
     c.g.writeMode = kXorPut;
     c.g.colour = 14;
@@ -103,7 +104,7 @@ TEST(Graphics, ViewportCoordinatesAreRelative) {
   EXPECT_EQ(getPixel(c.g, 0, 0), 9);
   moveTo(c.g, 5, 5);
   setViewport(c.g, {0, 0, 39, 29, false});
-  EXPECT_EQ(c.g.cpX, 0);  // a new viewport homes the current position
+  EXPECT_EQ(c.g.cpX, 0);   // a new viewport homes the current position
   line(c.g, -5, 0, 2, 0);  // unclipped: still stops at the device edge
   EXPECT_EQ(c.row(0, 0, 3), "###.");
 }
@@ -271,7 +272,9 @@ Box litBox(const Surface& s) {
   Box b;
   for (int y = 0; y < s.height; ++y)
     for (int x = 0; x < s.width; ++x)
-      if (s.at(x, y)) b.x1 = std::min(b.x1, x), b.y1 = std::min(b.y1, y), b.x2 = std::max(b.x2, x), b.y2 = std::max(b.y2, y);
+      if (s.at(x, y))
+        b.x1 = std::min(b.x1, x), b.y1 = std::min(b.y1, y), b.x2 = std::max(b.x2, x),
+        b.y2 = std::max(b.y2, y);
   return b;
 }
 
@@ -280,7 +283,7 @@ TEST(Text, JustificationPlacesTheBox) {
     int horiz, vert, x1, y1;  // expected top-left of the 8 x 8 "M" cell drawn at (50, 40)
   };
   const Case cases[] = {
-      {kLeftText, kTopText, 50, 40},    {kCentreText, kTopText, 46, 40},    {kRightText, kTopText, 42, 40},
+      {kLeftText, kTopText, 50, 40},    {kCentreText, kTopText, 46, 40},   {kRightText, kTopText, 42, 40},
       {kLeftText, kBottomText, 50, 32}, {kLeftText, kVCentreText, 50, 37},
   };
   for (const Case& k : cases) {

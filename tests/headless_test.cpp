@@ -1,6 +1,6 @@
-#include "platform/backend_headless.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/backend_headless.h"
 
 namespace kavo::platform {
 namespace {

@@ -85,11 +85,11 @@ TEST(ElementStore, AFullTableReplacesItsLastElement) {
   for (int i = 1; i <= 1001; ++i) appendLine(p, static_cast<int16_t>(i));
   EXPECT_EQ(p.nextSlot, 1001);
   EXPECT_EQ(p.slotCount, 1002);
-  EXPECT_EQ(p.slot(1001).x1, 1001);
+  EXPECT_EQ(+p.slot(1001).x1, 1001);
   appendLine(p, 5000);
   EXPECT_EQ(p.nextSlot, 1001);
-  EXPECT_EQ(p.slot(1001).x1, 5000);
-  EXPECT_EQ(p.slot(1000).x1, 1000);
+  EXPECT_EQ(+p.slot(1001).x1, 5000);
+  EXPECT_EQ(+p.slot(1000).x1, 1000);
   EXPECT_EQ(p.slot(1002).kind, plan::kind::kEndMarker);
 }
 
@@ -113,7 +113,7 @@ TEST(Units, PageTransform) {
   u.printScaleY = 3.0;
   for (int16_t x : {-7, 0, 3, 639}) EXPECT_EQ(plan::toPageX(u, x), x);  // not printing
   u.printMode = true;
-  EXPECT_EQ(plan::toPageX(u, 3), 8);    // 7.5 rounds away from zero
+  EXPECT_EQ(plan::toPageX(u, 3), 8);  // 7.5 rounds away from zero
   EXPECT_EQ(plan::toPageX(u, -3), -8);
   EXPECT_EQ(plan::toPageY(u, 100), 300);
 }
@@ -164,9 +164,10 @@ TEST(StatusTexts, LengthAngleAndOdometers) {
     TextFixture f;
     f.ctx.config.measureSystem = c.system;
     f.ctx.units.scaleFactor = c.scale;
-    EXPECT_EQ(screen::lengthAngleText(f.ctx, 100, 100, c.x2, c.y2), c.lengthAngle);
-    EXPECT_EQ(screen::odometerText(f.ctx, {100, 100}, {static_cast<int16_t>(c.x2), static_cast<int16_t>(c.y2)}),
-              c.odometers);
+    EXPECT_EQ(screen::lengthAngleText(f.ctx, 100, 100, +c.x2, +c.y2), c.lengthAngle);
+    EXPECT_EQ(
+        screen::odometerText(f.ctx, {100, 100}, {static_cast<int16_t>(+c.x2), static_cast<int16_t>(+c.y2)}),
+        c.odometers);
   }
 }
 
@@ -177,8 +178,8 @@ TEST(StatusTexts, Speed) {
     const char* text;
   };
   const Case cases[] = {
-      {ui::kUsa, 1, 0, "1 in"},       {ui::kUsa, 1, 5, " 0.5 ft"},    {ui::kUsa, 1, 11, " 1.0 ft"},
-      {ui::kMetric, 1, 3, "100 mm"},  {ui::kMetric, 29, 59, "43500 mm"}, {ui::kUsa, 29, 59, "145.0 ft"},
+      {ui::kUsa, 1, 0, "1 in"},      {ui::kUsa, 1, 5, " 0.5 ft"},       {ui::kUsa, 1, 11, " 1.0 ft"},
+      {ui::kMetric, 1, 3, "100 mm"}, {ui::kMetric, 29, 59, "43500 mm"}, {ui::kUsa, 29, 59, "145.0 ft"},
   };
   for (const Case& c : cases) {
     TextFixture f;

@@ -1,7 +1,8 @@
 // Drawing elements from their records, on the screen and on a printer page.
+#include "plan/renderer.h"
+
 #include <gtest/gtest.h>
 
-#include "plan/renderer.h"
 #include "platform/backend_headless.h"
 #include "screen/status_bar.h"
 
@@ -64,11 +65,11 @@ TEST(Renderer, AnUnknownStyleDrawsThinAndIsRewrittenOnScreenOnly) {
   gfx::attach(s.ctx.g(), page);
   s.ctx.units.printMode = true;
   plan::printReplay(s.ctx);
-  EXPECT_EQ(e.style, 7);
+  EXPECT_EQ(+e.style, 7);
   s.ctx.units.printMode = false;
   screen::openDrawingScreen(s.ctx);
   screen::replayPlan(s.ctx);
-  EXPECT_EQ(e.style, 0);
+  EXPECT_EQ(+e.style, 0);
   EXPECT_EQ(s.platform.display.screen.at(50, 20), 1);
   EXPECT_EQ(s.platform.display.screen.at(50, 21), 0);  // thin
 }

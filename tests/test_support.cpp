@@ -45,7 +45,8 @@ namespace kavo::test {
 
 int Session::count(int frequency_hz, int length_ms) const {
   int n = 0;
-  for (const platform::Tone& t : backend.tones) n += t.frequency_hz == frequency_hz && t.length_ms == length_ms;
+  for (const platform::Tone& t : backend.tones)
+    n += t.frequency_hz == frequency_hz && t.length_ms == length_ms;
   return n;
 }
 

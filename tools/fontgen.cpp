@@ -21,11 +21,10 @@ namespace {
 
 // Code page 437 puts pictures in the control range, which iconv maps to the
 // control characters themselves; these are the code points of those pictures.
-constexpr char32_t kControlPictures[32] = {
-    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
-    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
-    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
-    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+constexpr char32_t kControlPictures[32] = {0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+                                           0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+                                           0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+                                           0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
 constexpr char32_t kHouse = 0x2302;  // code 127
 
 char32_t cp437ToUnicode(int code) {
@@ -102,8 +101,10 @@ std::vector<HersheyGlyph> readHershey(const char* path) {
     g.right = pairs[1] - 'R';
     for (int i = 1; i < count; ++i) {
       const char a = pairs[2 * i], b = pairs[2 * i + 1];
-      if (a == ' ' && b == 'R') g.points.push_back({-128, -128});
-      else g.points.push_back({a - 'R', b - 'R'});
+      if (a == ' ' && b == 'R')
+        g.points.push_back({-128, -128});
+      else
+        g.points.push_back({a - 'R', b - 'R'});
     }
     glyphs.push_back(std::move(g));
   }

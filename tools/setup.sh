@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs the Debian packages Kavo needs to build, run and test, if missing.
 set -e
-packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev libx11-dev
   libgtest-dev libbenchmark-dev fonts-pc hershey-fonts-data xvfb xauth x11-utils xdotool)
 missing=()
 for p in "${packages[@]}"; do

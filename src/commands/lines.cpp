@@ -22,7 +22,7 @@ void addLine(Context& ctx, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   g.colour = ctx.config.drawFore;
   gfx::setBkColour(g, ctx.config.drawBack);
   gfx::line(g, x1, y1, x2, y2);
-  ctx.plan.modified = true;
+  ctx.plan.planModified = true;
   append(ctx, plan::kind::kLine, x1, y1, x2, y2);
 }
 
@@ -39,12 +39,14 @@ void addEraseLine(Context& ctx, int16_t x1, int16_t y1, int16_t x2, int16_t y2) 
 void lineKey(Context& ctx, bool erase) {
   DrawingState& d = ctx.draw;
   if (!d.linePending) {
-    d.anchor = d.cursor;
+    d.anchorPoint = d.cursorPos;
     d.linePending = true;
     return;
   }
-  if (erase) addEraseLine(ctx, d.anchor.x, d.anchor.y, d.cursor.x, d.cursor.y);
-  else addLine(ctx, d.anchor.x, d.anchor.y, d.cursor.x, d.cursor.y);
+  if (erase)
+    addEraseLine(ctx, d.anchorPoint.x, d.anchorPoint.y, d.cursorPos.x, d.cursorPos.y);
+  else
+    addLine(ctx, d.anchorPoint.x, d.anchorPoint.y, d.cursorPos.x, d.cursorPos.y);
   d.linePending = false;
   screen::clearOdometers(ctx);
 }

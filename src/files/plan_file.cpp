@@ -11,7 +11,7 @@ namespace kavo::files {
 
 std::vector<plan::PlanElement> planRecords(const plan::PlanState& plan, uint8_t measureSystem) {
   const int end = std::clamp(plan.nextSlot, 1, plan::kLastSlot);
-  std::vector<plan::PlanElement> records(plan.records.begin(), plan.records.begin() + end + 1);
+  std::vector<plan::PlanElement> records(plan.elementTable.begin(), plan.elementTable.begin() + end + 1);
   plan::PlanElement& header = records.front();
   header.x1 = measureSystem == 1 ? 1 : 0;  // bytes 1-2
   records.back().kind = plan::kind::kEndMarker;
@@ -39,7 +39,8 @@ int writeRecords(const std::string& path, const std::vector<plan::PlanElement>& 
   const int flags = O_WRONLY | O_CREAT | (mode == Create::kNewOnly ? O_EXCL : O_TRUNC);
   const int fd = ::open(target.c_str(), flags, 0644);
   if (fd < 0) return errno;
-  const bool ok = writeAll(fd, records.data(), records.size() * sizeof(plan::PlanElement)) && ::fsync(fd) == 0;
+  const bool ok =
+      writeAll(fd, records.data(), records.size() * sizeof(plan::PlanElement)) && ::fsync(fd) == 0;
   const int savedErrno = errno;
   const bool closed = ::close(fd) == 0;
   if (!ok || !closed) {

@@ -24,8 +24,10 @@ void render(Context& ctx, PlanElement& e, bool paper) {
   const Units& u = ctx.units;
   auto colour = [&] { g.colour = ctx.config.drawFore; };
   auto style = [&](int type) {
-    if (paper) applyLineType(g, type);
-    else showLineType(ctx, type);
+    if (paper)
+      applyLineType(g, type);
+    else
+      showLineType(ctx, type);
   };
   const int n = textAsInt(e);
   switch (e.kind) {
@@ -59,7 +61,8 @@ void render(Context& ctx, PlanElement& e, bool paper) {
       break;
     case kind::kClearedArea: {
       const gfx::ViewPort saved = g.viewport;
-      const int16_t ax = toPageX(u, e.x1), ay = toPageY(u, e.y1), bx = toPageX(u, e.x2), by = toPageY(u, e.y2);
+      const int16_t ax = toPageX(u, e.x1), ay = toPageY(u, e.y1), bx = toPageX(u, e.x2),
+                    by = toPageY(u, e.y2);
       gfx::setViewport(g, {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), true});
       gfx::clearViewport(g);
       gfx::setViewport(g, saved);
@@ -97,7 +100,7 @@ void render(Context& ctx, PlanElement& e, bool paper) {
 
 template <class Draw>
 void replay(Context& ctx, Draw&& draw) {
-  const Point cursor = ctx.draw.cursor;  // primitives may move it
+  const Point cursor = ctx.draw.cursorPos;  // primitives may move it
   PlanState& plan = ctx.plan;
   int i = 1;
   while (i <= kLastSlot && plan.allocated[i] && plan.slot(i).kind != kind::kEndMarker) {
@@ -105,7 +108,7 @@ void replay(Context& ctx, Draw&& draw) {
     ++i;
     plan.nextSlot = std::min(i, kMaxNextSlot);
   }
-  ctx.draw.cursor = cursor;
+  ctx.draw.cursorPos = cursor;
   plan.replayEnd = i;
 }
 

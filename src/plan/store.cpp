@@ -19,7 +19,9 @@ PlanElement endMarker() {
 
 }  // namespace
 
-uint8_t headerScaleFactor(const PlanState& plan) { return static_cast<uint8_t>(plan.records[0].kind - 10); }
+uint8_t headerScaleFactor(const PlanState& plan) {
+  return static_cast<uint8_t>(plan.elementTable[0].kind - 10);
+}
 
 void setHeaderScaleFactor(PlanState& plan, uint8_t scaleFactor) {
   plan.header().kind = static_cast<uint8_t>(scaleFactor + 10);
@@ -40,7 +42,7 @@ void initElementStore(PlanState& plan, uint8_t scaleFactor) {
 void freeElementSlots(PlanState& plan) {
   for (int i = 1; i <= plan.slotCount; ++i) {
     plan.allocated[i] = false;
-    plan.records[i] = PlanElement{};
+    plan.elementTable[i] = PlanElement{};
   }
   plan.slotCount = 1;
 }
@@ -61,11 +63,12 @@ void advanceNextSlot(PlanState& plan) {
     for (int i = plan.slotCount; i <= last && plan.slotCount < kLastSlot; ++i) {
       plan.slotCount = i;
       plan.allocated[i] = true;
-      plan.records[i] = endMarker();
+      plan.elementTable[i] = endMarker();
     }
   }
   // A full table: slot 1002 is always the end marker behind element 1001.
-  if (plan.nextSlot == kMaxNextSlot && plan.slotCount == kLastSlot) plan.records[kLastSlot] = endMarker();
+  if (plan.nextSlot == kMaxNextSlot && plan.slotCount == kLastSlot)
+    plan.elementTable[kLastSlot] = endMarker();
 }
 
 }  // namespace kavo::plan

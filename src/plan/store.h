@@ -18,20 +18,20 @@ constexpr int kMaxNextSlot = 1001;  // a plan holds at most 1001 elements
 constexpr int kBatch = 51;
 
 struct PlanState {
-  std::array<PlanElement, kLastSlot + 1> records{};
+  std::array<PlanElement, kLastSlot + 1> elementTable{};
   std::array<bool, kLastSlot + 1> allocated{};
   int nextSlot = 0;   // the slot holding the end marker: one past the last element
   int slotCount = 0;  // the highest slot allocated
   int replayEnd = 0;  // the end marker found by the last full replay
-  bool modified = false;
+  bool planModified = false;
 
   // Undo keeps one element.
   PlanElement undoBuffer{};
   bool undoHeld = false;
 
-  PlanElement& header() { return records[0]; }
-  PlanElement& slot(int i) { return records[i]; }
-  const PlanElement& slot(int i) const { return records[i]; }
+  PlanElement& header() { return elementTable[0]; }
+  PlanElement& slot(int i) { return elementTable[i]; }
+  const PlanElement& slot(int i) const { return elementTable[i]; }
   int elementCount() const { return nextSlot - 1; }
 };
 

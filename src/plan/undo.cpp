@@ -91,8 +91,10 @@ void undo(Context& ctx) {
         redrawPlan(ctx);
         return;
       }
-      if (isFigure(e.kind)) paintOver(ctx, e);
-      else platform::beep(ctx.pf);
+      if (isFigure(e.kind))
+        paintOver(ctx, e);
+      else
+        platform::beep(ctx.pf);
       break;
   }
   dropLast(plan);

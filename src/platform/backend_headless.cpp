@@ -14,21 +14,29 @@ struct Named {
   int key;
 };
 constexpr Named kNames[] = {
-    {"Enter", kEnter}, {"Esc", kEscape}, {"Backspace", kBackspace}, {"Tab", kTab}, {"Space", kSpace},
-    {"F1", kF1}, {"F2", kF2}, {"F3", kF3}, {"F4", kF4}, {"F5", kF5}, {"F6", kF6}, {"F7", kF7}, {"F8", kF8},
-    {"F9", kF9}, {"F10", kF10}, {"F11", kF11}, {"F12", kF12}, {"Up", kUp}, {"Down", kDown}, {"Left", kLeft},
-    {"Right", kRight}, {"Home", kHome}, {"End", kEnd}, {"PgUp", kPageUp}, {"PgDn", kPageDown},
-    {"Ins", kInsert}, {"Del", kDelete}, {"KP0", kKp0}, {"KP1", kKp1}, {"KP2", kKp2}, {"KP3", kKp3},
-    {"KP4", kKp4}, {"KP5", kKp5}, {"KP6", kKp6}, {"KP7", kKp7}, {"KP8", kKp8}, {"KP9", kKp9},
-    {"KP+", kKpPlus}, {"KP-", kKpMinus}, {"KP*", kKpMultiply}, {"KP/", kKpDivide}, {"KPEnter", kKpEnter},
+    {"Enter", kEnter},    {"Esc", kEscape},   {"Backspace", kBackspace},
+    {"Tab", kTab},        {"Space", kSpace},  {"F1", kF1},
+    {"F2", kF2},          {"F3", kF3},        {"F4", kF4},
+    {"F5", kF5},          {"F6", kF6},        {"F7", kF7},
+    {"F8", kF8},          {"F9", kF9},        {"F10", kF10},
+    {"F11", kF11},        {"F12", kF12},      {"Up", kUp},
+    {"Down", kDown},      {"Left", kLeft},    {"Right", kRight},
+    {"Home", kHome},      {"End", kEnd},      {"PgUp", kPageUp},
+    {"PgDn", kPageDown},  {"Ins", kInsert},   {"Del", kDelete},
+    {"KP0", kKp0},        {"KP1", kKp1},      {"KP2", kKp2},
+    {"KP3", kKp3},        {"KP4", kKp4},      {"KP5", kKp5},
+    {"KP6", kKp6},        {"KP7", kKp7},      {"KP8", kKp8},
+    {"KP9", kKp9},        {"KP+", kKpPlus},   {"KP-", kKpMinus},
+    {"KP*", kKpMultiply}, {"KP/", kKpDivide}, {"KPEnter", kKpEnter},
 };
 
 // The US key that types `c`, and whether it needs Shift.
 bool keyForChar(char c, int& key, bool& shift) {
   static constexpr std::string_view kPlain = "-=[]\\;',./`";
   static constexpr std::string_view kShifted = "_+{}|:\"<>?~";
-  static constexpr int kPunctKeys[] = {kMinus, kEquals, kLeftBracket, kRightBracket, kBackslash, kSemicolon,
-                                       kApostrophe, kComma, kPeriod, kSlash, kGrave};
+  static constexpr int kPunctKeys[] = {kMinus,     kEquals,    kLeftBracket, kRightBracket,
+                                       kBackslash, kSemicolon, kApostrophe,  kComma,
+                                       kPeriod,    kSlash,     kGrave};
   static constexpr std::string_view kDigitShifted = "!@#$%^&*()";
   shift = false;
   if (c >= 'a' && c <= 'z') return key = kA + (c - 'a'), true;
@@ -50,10 +58,14 @@ ScriptKey parseToken(std::string_view token) {
   if (token == "Close") return k.close = true, k;
   std::string_view rest = token;
   for (;;) {
-    if (rest.size() > 6 && rest.substr(0, 6) == "Shift+") k.mods.shift = true, rest.remove_prefix(6);
-    else if (rest.size() > 5 && rest.substr(0, 5) == "Ctrl+") k.mods.ctrl = true, rest.remove_prefix(5);
-    else if (rest.size() > 4 && rest.substr(0, 4) == "Alt+") k.mods.alt = true, rest.remove_prefix(4);
-    else break;
+    if (rest.size() > 6 && rest.substr(0, 6) == "Shift+")
+      k.mods.shift = true, rest.remove_prefix(6);
+    else if (rest.size() > 5 && rest.substr(0, 5) == "Ctrl+")
+      k.mods.ctrl = true, rest.remove_prefix(5);
+    else if (rest.size() > 4 && rest.substr(0, 4) == "Alt+")
+      k.mods.alt = true, rest.remove_prefix(4);
+    else
+      break;
   }
   for (const Named& n : kNames)
     if (n.name == rest) return k.key = n.key, k;

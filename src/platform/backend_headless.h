@@ -41,7 +41,7 @@ class HeadlessBackend : public Backend {
   size_t keysLeft() const { return script_.size() - next_; }
 
   std::vector<Tone> tones;  // every tone played, in order
-  long waitedMs = 0;         // the total of all waits, tones included
+  long waitedMs = 0;        // the total of all waits, tones included
 
  private:
   bool deliver(std::deque<uint8_t>& keys);

@@ -10,8 +10,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <vector>
 
 #include "platform/frame.h"
@@ -148,7 +148,8 @@ class SdlBackend : public Backend {
 
   void checkQuit() {
     SDL_PumpEvents();
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0 || gSignalled) throw CloseRequested{};
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0 || gSignalled)
+      throw CloseRequested{};
   }
 
   // How long a blocked read may sleep before a changed frame is due; -1 for ever.

@@ -47,7 +47,8 @@ void clrScr(Console& c) {
 }
 
 void clrEol(Console& c) {
-  for (int col = c.winX1 + c.curX - 1; col <= c.winX2; ++col) cellAt(c, col, c.winY1 + c.curY - 1) = {' ', c.attr};
+  for (int col = c.winX1 + c.curX - 1; col <= c.winX2; ++col)
+    cellAt(c, col, c.winY1 + c.curY - 1) = {' ', c.attr};
   ++c.version;
 }
 
@@ -76,7 +77,10 @@ void write(Console& c, std::string_view text) {
   for (unsigned char ch : text) {
     switch (ch) {
       case '\r': c.curX = 1; break;
-      case '\n': newLine(c); c.curX = 1; break;
+      case '\n':
+        newLine(c);
+        c.curX = 1;
+        break;
       case 7: break;  // the bell is not shown
       case 8: c.curX = std::max(1, c.curX - 1); break;
       default:

@@ -32,7 +32,7 @@ const Cell& cellAt(const Console& c, int column, int row);
 void touch(Console& c);  // after changing cells directly
 
 void window(Console& c, int x1, int y1, int x2, int y2);  // ignored when out of range
-void clrScr(Console& c);                                 // clears the window, cursor to (1, 1)
+void clrScr(Console& c);                                  // clears the window, cursor to (1, 1)
 void clrEol(Console& c);
 void gotoXY(Console& c, int x, int y);
 int whereX(const Console& c);

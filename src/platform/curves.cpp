@@ -72,8 +72,9 @@ struct AngleRange {
 };
 
 double parametricAngle(int dx, int dyUp, int rx, int ry) {
-  double a = std::atan2(static_cast<double>(dyUp) / std::max(ry, 1), static_cast<double>(dx) / std::max(rx, 1)) *
-             180.0 / kPi;
+  double a =
+      std::atan2(static_cast<double>(dyUp) / std::max(ry, 1), static_cast<double>(dx) / std::max(rx, 1)) *
+      180.0 / kPi;
   return a < 0 ? a + 360.0 : a;
 }
 
@@ -107,8 +108,10 @@ void fastOutline(Graphics& g, int ax, int ay, int rx, int ry) {
   uint8_t* centre = d.pixels.data() + ay * stride + ax;
   const uint8_t colour = static_cast<uint8_t>(g.colour & 15);
   auto write = [colour](uint8_t& p) {
-    if constexpr (Xor) p ^= colour;
-    else p = colour;
+    if constexpr (Xor)
+      p ^= colour;
+    else
+      p = colour;
   };
   quadrant(rx, ry, [&](int x, int y) {
     uint8_t* up = centre - y * stride;
@@ -128,8 +131,10 @@ void drawCurve(Graphics& g, int cx, int cy, int startDeg, int endDeg, int rx, in
     const detail::ClipRect c = detail::clipRect(g);
     const int ax = cx + g.viewport.x1, ay = cy + g.viewport.y1;
     if (c.contains(ax - rx, ay - ry) && c.contains(ax + rx, ay + ry)) {
-      if (writeMode == kXorPut) fastOutline<true>(g, ax, ay, rx, ry);
-      else fastOutline<false>(g, ax, ay, rx, ry);
+      if (writeMode == kXorPut)
+        fastOutline<true>(g, ax, ay, rx, ry);
+      else
+        fastOutline<false>(g, ax, ay, rx, ry);
       return;
     }
   }
@@ -164,14 +169,17 @@ void fillInside(Graphics& g, int cx, int cy, int rx, int ry, Inside&& inside) {
     for (int dx = -e; dx <= e; ++dx) {
       const int ax = cx + dx + w.originX();
       if (ax < c.x1 || ax > c.x2 || !inside(dx, -dy)) continue;
-      w.putRaw(static_cast<size_t>(ay) * d.width + ax, detail::patternColour(g.fill.style, g.fill.colour, ax, ay));
+      w.putRaw(static_cast<size_t>(ay) * d.width + ax,
+               detail::patternColour(g.fill.style, g.fill.colour, ax, ay));
     }
   }
 }
 
 }  // namespace
 
-void circle(Graphics& g, int x, int y, int radius) { drawCurve(g, x, y, 0, 360, radius, radius, g.writeMode); }
+void circle(Graphics& g, int x, int y, int radius) {
+  drawCurve(g, x, y, 0, 360, radius, radius, g.writeMode);
+}
 
 void arc(Graphics& g, int x, int y, int startDeg, int endDeg, int radius) {
   drawCurve(g, x, y, startDeg, endDeg, radius, radius, g.writeMode);

@@ -18,7 +18,8 @@ void bar(Graphics& g, int x1, int y1, int x2, int y2) {
   Surface& d = *g.device;
   for (int y = ay1; y <= ay2; ++y)
     for (int x = ax1; x <= ax2; ++x)
-      w.putRaw(static_cast<size_t>(y) * d.width + x, detail::patternColour(g.fill.style, g.fill.colour, x, y));
+      w.putRaw(static_cast<size_t>(y) * d.width + x,
+               detail::patternColour(g.fill.style, g.fill.colour, x, y));
 }
 
 // A span fill with an explicit stack: each popped seed fills its whole run

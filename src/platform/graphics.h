@@ -96,7 +96,7 @@ int maxY(const Graphics& g);
 void aspectRatio(const Graphics& g, int& xAsp, int& yAsp);
 
 void setViewport(Graphics& g, const ViewPort& vp);  // also moves the current position to (0, 0)
-void clearViewport(Graphics& g);                     // background colour, current position (0, 0)
+void clearViewport(Graphics& g);                    // background colour, current position (0, 0)
 void setBkColour(Graphics& g, int colour);
 int bkColour(const Graphics& g);
 

@@ -18,9 +18,10 @@ struct Punct {
   char plain, shifted;
 };
 constexpr Punct kPunct[] = {
-    {kMinus, '-', '_'},     {kEquals, '=', '+'},    {kLeftBracket, '[', '{'}, {kRightBracket, ']', '}'},
-    {kBackslash, '\\', '|'}, {kNonUsHash, '\\', '|'}, {kSemicolon, ';', ':'},  {kApostrophe, '\'', '"'},
-    {kGrave, '`', '~'},     {kComma, ',', '<'},     {kPeriod, '.', '>'},      {kSlash, '/', '?'},
+    {kMinus, '-', '_'},           {kEquals, '=', '+'},      {kLeftBracket, '[', '{'},
+    {kRightBracket, ']', '}'},    {kBackslash, '\\', '|'},  {kNonUsHash, '\\', '|'},
+    {kSemicolon, ';', ':'},       {kApostrophe, '\'', '"'}, {kGrave, '`', '~'},
+    {kComma, ',', '<'},           {kPeriod, '.', '>'},      {kSlash, '/', '?'},
     {kNonUsBackslash, '\\', '|'},
 };
 constexpr char kDigitShifted[10] = {'!', '@', '#', '$', '%', '^', '&', '*', '(', ')'};  // keys 1 to 0
@@ -31,8 +32,8 @@ struct Nav {
   uint8_t plain, ctrl, alt;
 };
 constexpr Nav kNav[] = {
-    {kHome, 71, 119, 151},  {kUp, 72, 141, 152},     {kPageUp, 73, 132, 153}, {kLeft, 75, 115, 155},
-    {kRight, 77, 116, 157}, {kEnd, 79, 117, 159},    {kDown, 80, 145, 160},   {kPageDown, 81, 118, 161},
+    {kHome, 71, 119, 151},   {kUp, 72, 141, 152},     {kPageUp, 73, 132, 153}, {kLeft, 75, 115, 155},
+    {kRight, 77, 116, 157},  {kEnd, 79, 117, 159},    {kDown, 80, 145, 160},   {kPageDown, 81, 118, 161},
     {kInsert, 82, 146, 162}, {kDelete, 83, 147, 163},
 };
 
@@ -88,7 +89,8 @@ DosKey translate(int key, Modifiers m) {
   if (m.ctrl) {
     if (letter) return chr(1 + (key - kA));
     switch (key) {
-      case kEnter: case kKpEnter: return chr(10);
+      case kEnter:
+      case kKpEnter: return chr(10);
       case kBackspace: return chr(127);
       case kEscape: return chr(27);
       case kLeftBracket: return chr(27);
@@ -111,7 +113,8 @@ DosKey translate(int key, Modifiers m) {
     return chr(i == 9 ? '0' : '1' + i);
   }
   switch (key) {
-    case kEnter: case kKpEnter: return chr(13);
+    case kEnter:
+    case kKpEnter: return chr(13);
     case kEscape: return chr(27);
     case kBackspace: return chr(8);
     case kTab: return m.shift ? ext(15) : chr(9);

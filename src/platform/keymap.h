@@ -12,6 +12,7 @@
 
 namespace kavo::keymap {
 
+// clang-format off
 enum PhysKey : int {
   kA = 4, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kM,
   kN, kO, kP, kQ, kR, kS, kT, kU, kV, kW, kX, kY, kZ,
@@ -25,6 +26,7 @@ enum PhysKey : int {
   kKp1 = 89, kKp2, kKp3, kKp4, kKp5, kKp6, kKp7, kKp8, kKp9, kKp0, kKpPeriod,
   kNonUsBackslash = 100,
 };
+// clang-format on
 
 // Alt is the left Alt key only: AltGr (right Alt, which some desktops
 // report together with a left Ctrl) is neither Alt nor Ctrl, so it can never

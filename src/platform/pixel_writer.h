@@ -33,8 +33,10 @@ class PixelWriter {
       if (stamp_[i] == gen_) return;
       stamp_[i] = gen_;
     }
-    if (xor_) pixels_[i] ^= colour_;
-    else pixels_[i] = colour_;
+    if (xor_)
+      pixels_[i] ^= colour_;
+    else
+      pixels_[i] = colour_;
   }
   void putRaw(size_t index, uint8_t colour) { pixels_[index] = colour; }
   // Copy mode, and the caller knows the point lies inside the clip.

@@ -20,7 +20,8 @@ namespace kavo::gfx {
 namespace {
 
 // Stroked sizes 1 to 10 relative to size 4, the fonts' own size.
-constexpr double kSizeRatio[11] = {1.0, 3.0 / 5, 2.0 / 3, 3.0 / 4, 1.0, 4.0 / 3, 5.0 / 3, 2.0, 5.0 / 2, 3.0, 4.0};
+constexpr double kSizeRatio[11] = {1.0,     3.0 / 5, 2.0 / 3, 3.0 / 4, 1.0, 4.0 / 3,
+                                   5.0 / 3, 2.0,     5.0 / 2, 3.0,     4.0};
 // Small at size 4 has 6-pixel capitals; Triplex is drawn at 1:1 (21 pixels).
 constexpr double kSmallBase = 6.0 / 21.0;
 constexpr int kCapHeightUnits = fonts::kStrokeBaseline - fonts::kStrokeCapTop;  // 21
@@ -61,18 +62,24 @@ struct Placement {
   int x0, y0;
   bool vertical;
   void map(int lx, int ly, int& px, int& py) const {
-    if (vertical) px = x0 + ly, py = y0 - lx;
-    else px = x0 + lx, py = y0 + ly;
+    if (vertical)
+      px = x0 + ly, py = y0 - lx;
+    else
+      px = x0 + lx, py = y0 + ly;
   }
 };
 
 Placement place(const Graphics& g, int x, int y, int width, int height) {
   const TextSettings& t = g.text;
   int ax = 0, ay = 0;  // the justification point inside the box
-  if (t.horiz == kCentreText) ax = width / 2;
-  else if (t.horiz == kRightText) ax = width;
-  if (t.vert == kVCentreText) ay = (height - 1) / 2;
-  else if (t.vert == kBottomText) ay = height;
+  if (t.horiz == kCentreText)
+    ax = width / 2;
+  else if (t.horiz == kRightText)
+    ax = width;
+  if (t.vert == kVCentreText)
+    ay = (height - 1) / 2;
+  else if (t.vert == kBottomText)
+    ay = height;
   const bool vertical = t.direction == kVertDir;
   if (vertical) return {x - ay, y + ax, true};
   return {x - ax, y - ay, false};
@@ -126,7 +133,7 @@ struct detail::GlyphCache {
 namespace {
 
 const std::vector<std::pair<int16_t, int16_t>>& glyphPixels(Graphics& g, const fonts::StrokeFont& f,
-                                                             double sx, double sy, unsigned char c) {
+                                                            double sx, double sy, unsigned char c) {
   if (!g.glyphCache) g.glyphCache = std::make_shared<detail::GlyphCache>();
   detail::GlyphCache& cache = *g.glyphCache;
   if (cache.font != &f || cache.sx != sx || cache.sy != sy) {
@@ -146,9 +153,13 @@ const std::vector<std::pair<int16_t, int16_t>>& glyphPixels(Graphics& g, const f
     }
     const int x = detail::roundHalfAway((pt.x - gl.left) * sx);
     const int y = detail::roundHalfAway((pt.y - fonts::kStrokeCapTop) * sy);
-    auto add = [&out](int px, int py) { out.emplace_back(static_cast<int16_t>(px), static_cast<int16_t>(py)); };
-    if (penDown) detail::walkLine(lastX, lastY, x, y, add);
-    else add(x, y);
+    auto add = [&out](int px, int py) {
+      out.emplace_back(static_cast<int16_t>(px), static_cast<int16_t>(py));
+    };
+    if (penDown)
+      detail::walkLine(lastX, lastY, x, y, add);
+    else
+      add(x, y);
     lastX = x, lastY = y, penDown = true;
   }
   std::sort(out.begin(), out.end());
@@ -157,8 +168,8 @@ const std::vector<std::pair<int16_t, int16_t>>& glyphPixels(Graphics& g, const f
 }
 
 template <bool Inside>
-void drawStrokes(Graphics& g, detail::PixelWriter& w, const fonts::StrokeFont& f, const Placement& p, double sx,
-                 double sy, std::string_view text) {
+void drawStrokes(Graphics& g, detail::PixelWriter& w, const fonts::StrokeFont& f, const Placement& p,
+                 double sx, double sy, std::string_view text) {
   double pen = 0;
   for (unsigned char c : text) {
     const fonts::StrokeGlyph* gl = glyphOf(f, c);
@@ -167,8 +178,10 @@ void drawStrokes(Graphics& g, detail::PixelWriter& w, const fonts::StrokeFont& f
     for (auto [lx, ly] : glyphPixels(g, f, sx, sy, c)) {
       int px, py;
       p.map(origin + lx, ly, px, py);
-      if constexpr (Inside) w.putInside(px, py);
-      else w.put(px, py);
+      if constexpr (Inside)
+        w.putInside(px, py);
+      else
+        w.put(px, py);
     }
     pen += (gl->right - gl->left) * sx;
   }
@@ -181,8 +194,10 @@ void drawStroked(Graphics& g, const fonts::StrokeFont& f, int x, int y, std::str
   const Placement p = place(g, x, y, width, textHeight(g, text));
   // Strokes are thin, solid and copied, whatever the line settings say.
   detail::PixelWriter w(g, g.colour, kCopyPut, false);
-  if (strokesInside(w, p, width, sy)) drawStrokes<true>(g, w, f, p, sx, sy, text);
-  else drawStrokes<false>(g, w, f, p, sx, sy, text);
+  if (strokesInside(w, p, width, sy))
+    drawStrokes<true>(g, w, f, p, sx, sy, text);
+  else
+    drawStrokes<false>(g, w, f, p, sx, sy, text);
 }
 
 }  // namespace
@@ -206,8 +221,10 @@ int textHeight(const Graphics& g, std::string_view) {
 }
 
 void outTextXY(Graphics& g, int x, int y, std::string_view text) {
-  if (const fonts::StrokeFont* f = strokeFont(g.text.font)) drawStroked(g, *f, x, y, text);
-  else drawBitmap(g, x, y, text);
+  if (const fonts::StrokeFont* f = strokeFont(g.text.font))
+    drawStroked(g, *f, x, y, text);
+  else
+    drawBitmap(g, x, y, text);
 }
 
 void outText(Graphics& g, std::string_view text) {

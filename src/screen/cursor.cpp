@@ -49,41 +49,43 @@ void drawCrossHairs(Context& ctx, int x, int y) {
 }
 
 void centreCursor(Context& ctx) {
-  ctx.draw.cursor = {static_cast<int16_t>(viewWidth(ctx) / 2), static_cast<int16_t>(viewHeight(ctx) / 2)};
+  ctx.draw.cursorPos = {static_cast<int16_t>(viewWidth(ctx) / 2), static_cast<int16_t>(viewHeight(ctx) / 2)};
 }
 
 void stepRight(Context& ctx) {
-  int x = ctx.draw.cursor.x + 1;
+  int x = ctx.draw.cursorPos.x + 1;
   const int s = ctx.draw.cursorSpeed, w = viewWidth(ctx);
   x = x < w - s ? x + s : w;
-  ctx.draw.cursor.x = static_cast<int16_t>(x);
+  ctx.draw.cursorPos.x = static_cast<int16_t>(x);
 }
 
 void stepLeft(Context& ctx) {
-  int x = ctx.draw.cursor.x - 1;
+  int x = ctx.draw.cursorPos.x - 1;
   const int s = ctx.draw.cursorSpeed;
   x = x > s ? x - s : 0;
-  ctx.draw.cursor.x = static_cast<int16_t>(x);
+  ctx.draw.cursorPos.x = static_cast<int16_t>(x);
 }
 
 void stepUp(Context& ctx) {
-  int y = ctx.draw.cursor.y - 1;
+  int y = ctx.draw.cursorPos.y - 1;
   const int s = ctx.draw.cursorSpeed;
   y = y > s ? y - s : 0;
-  ctx.draw.cursor.y = static_cast<int16_t>(y);
+  ctx.draw.cursorPos.y = static_cast<int16_t>(y);
 }
 
 void stepDown(Context& ctx) {
-  int y = ctx.draw.cursor.y + 1;
+  int y = ctx.draw.cursorPos.y + 1;
   const int s = ctx.draw.cursorSpeed, h = viewHeight(ctx);
   y = y < h - s ? y + s : h;
-  ctx.draw.cursor.y = static_cast<int16_t>(y);
+  ctx.draw.cursorPos.y = static_cast<int16_t>(y);
 }
 
 void speedUp(Context& ctx) {
   int s = ctx.draw.cursorSpeed;
-  if (ctx.metric()) s = s == 0 ? 3 : s + 4;
-  else s = s == 0 ? 5 : s + 6;
+  if (ctx.metric())
+    s = s == 0 ? 3 : s + 4;
+  else
+    s = s == 0 ? 5 : s + 6;
   ctx.draw.cursorSpeed = static_cast<int16_t>(std::min(s, 59));
   showSpeed(ctx);
 }
@@ -119,7 +121,9 @@ void cycleLineType(Context& ctx) {
 
 void moveCursorKey(Context& ctx, uint8_t code) {
   switch (code) {
-    case '5': case '*': case 197: centreCursor(ctx); break;
+    case '5':
+    case '*':
+    case 197: centreCursor(ctx); break;
     case '8': stepUp(ctx); break;
     case '2': stepDown(ctx); break;
     case '4': stepLeft(ctx); break;

@@ -88,10 +88,13 @@ void diagonalKey(Context& ctx, uint8_t code) {
 }
 
 void undoKey(Context& ctx, uint8_t) {
-  if (platform::shiftHeld(ctx.pf)) plan::redo(ctx);
-  else plan::undo(ctx);
+  if (platform::shiftHeld(ctx.pf))
+    plan::redo(ctx);
+  else
+    plan::undo(ctx);
 }
 
+// clang-format off
 constexpr KeyBinding kPlainKeys[] = {
     {'1', moveKey},        {'2', moveKey},      {'3', moveKey},    {'4', moveKey},
     {'6', moveKey},        {'7', moveKey},      {'8', moveKey},    {'9', moveKey},
@@ -132,6 +135,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {94, notBuiltYet},     {95, notBuiltYet},   {96, notBuiltYet}, // Ctrl+F1 to Ctrl+F6
     {97, notBuiltYet},     {98, notBuiltYet},   {99, notBuiltYet},
 };
+// clang-format on
 
 void dispatch(Context& ctx, std::span<const KeyBinding> table, uint8_t code) {
   for (const KeyBinding& k : table)
@@ -145,13 +149,16 @@ void handleOneKey(Context& ctx) {
   DrawingState& d = ctx.draw;
   const uint8_t first = ui::readKeyUpper(ctx);
   platform::forceNumLock(ctx.pf);
-  drawCursor(ctx, d.cursor.x, d.cursor.y);
-  if (first == 0) dispatch(ctx, kExtendedKeys, ui::readKeyRaw(ctx));
-  else dispatch(ctx, kPlainKeys, first);
-  drawCursor(ctx, d.cursor.x, d.cursor.y);
+  drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
+  if (first == 0)
+    dispatch(ctx, kExtendedKeys, ui::readKeyRaw(ctx));
+  else
+    dispatch(ctx, kPlainKeys, first);
+  drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
   if (d.linePending) {
     showOdometers(ctx);
-    showLengthAngle(ctx, lengthAngleText(ctx, d.anchor.x, d.anchor.y, d.cursor.x, d.cursor.y));
+    showLengthAngle(ctx,
+                    lengthAngleText(ctx, d.anchorPoint.x, d.anchorPoint.y, d.cursorPos.x, d.cursorPos.y));
   } else {
     showModeBox(ctx);
   }

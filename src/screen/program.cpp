@@ -19,7 +19,7 @@ constexpr char kClosingMessage[] = "Thank you for using Kavo products";
 // the menu's "new plan" would leave it.
 void openNewPlan(Context& ctx) {
   plan::clearPlan(ctx.plan, ctx.units.scaleFactor);
-  ctx.plan.modified = false;
+  ctx.plan.planModified = false;
   openDrawingScreen(ctx);
   resetSpeed(ctx);
 }
@@ -33,8 +33,8 @@ void startProgram(Context& ctx) {
   ctx.units.printScaleX = ctx.units.printScaleY = 1.0;
   platform::forceNumLock(ctx.pf);
   openNewPlan(ctx);
-  ctx.draw.cursor = {319, 239};
-  drawCursor(ctx, ctx.draw.cursor.x, ctx.draw.cursor.y);
+  ctx.draw.cursorPos = {319, 239};
+  drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y);
   runDrawingLoop(ctx);
 }
 
@@ -67,7 +67,7 @@ RunResult runProgram(Context& ctx) {
   } catch (const platform::ScriptEnded&) {
     return {0, true};
   } catch (const platform::CloseRequested&) {
-    if (!ctx.plan.modified) return {0, false};
+    if (!ctx.plan.planModified) return {0, false};
     std::string name, error;
     if (!files::writeRecoveryPlan(ctx, name, error)) {
       std::fprintf(stderr, "kavo: the plan could not be saved on closing: %s\n", error.c_str());

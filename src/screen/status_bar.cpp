@@ -92,9 +92,12 @@ void showModeBox(Context& ctx) {
 std::string speedText(const Context& ctx) {
   const long s = ctx.draw.cursorSpeed, sf = ctx.units.scaleFactor;
   std::string t;
-  if (ctx.metric()) t = std::to_string((s + 1) * 25 * sf) + " mm";
-  else if (s == 0) t = std::to_string(sf) + " in";
-  else t = fixed1(static_cast<double>(s + 1) * sf / 12.0, 4) + " ft";
+  if (ctx.metric())
+    t = std::to_string((s + 1) * 25 * sf) + " mm";
+  else if (s == 0)
+    t = std::to_string(sf) + " in";
+  else
+    t = fixed1(static_cast<double>(s + 1) * sf / 12.0, 4) + " ft";
   return t.substr(0, 8);
 }
 
@@ -127,8 +130,8 @@ std::string odometerText(const Context& ctx, Point from, Point to) {
   const long sf = ctx.units.scaleFactor;
   const long h = std::labs(long{from.x} - to.x) * sf, v = std::labs(long{from.y} - to.y) * sf;
   if (ctx.metric()) return std::to_string(h * 25) + " mm" + "   Vert " + std::to_string(v * 25) + " mm";
-  return std::to_string(h / 12) + " ft  " + std::to_string(h % 12) + " in" + "  Vert " + std::to_string(v / 12) +
-         " ft  " + std::to_string(v % 12) + " in      ";
+  return std::to_string(h / 12) + " ft  " + std::to_string(h % 12) + " in" + "  Vert " +
+         std::to_string(v / 12) + " ft  " + std::to_string(v % 12) + " in      ";
 }
 
 void showOdometers(Context& ctx) {
@@ -136,7 +139,8 @@ void showOdometers(Context& ctx) {
     gfx::Graphics& g = ctx.g();
     gfx::clearViewport(g);
     justify(g, gfx::kLeftText);
-    gfx::outTextXY(g, 0, (h - 2) / 2, " Horiz " + odometerText(ctx, ctx.draw.anchor, ctx.draw.cursor));
+    gfx::outTextXY(g, 0, (h - 2) / 2,
+                   " Horiz " + odometerText(ctx, ctx.draw.anchorPoint, ctx.draw.cursorPos));
   });
   drawingColours(ctx);
 }

@@ -32,8 +32,8 @@ void restoreStatusBar(Context& ctx);
 void drawLineTypeSample(Context& ctx, int type);
 
 // The texts, for the boxes and for tests.
-std::string speedText(const Context& ctx);                            // after " Speed "
-std::string odometerText(const Context& ctx, Point from, Point to);   // after " Horiz "
+std::string speedText(const Context& ctx);                           // after " Speed "
+std::string odometerText(const Context& ctx, Point from, Point to);  // after " Horiz "
 std::string lengthAngleText(const Context& ctx, int x1, int y1, int x2, int y2);
 
 }  // namespace kavo::screen

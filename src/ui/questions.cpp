@@ -40,7 +40,8 @@ uint8_t readKeyFromSet(Context& ctx, std::initializer_list<uint8_t> allowed) {
   }
 }
 
-void showPromptLines(Context& ctx, std::string_view l1, std::string_view l2, std::string_view l3, int colour) {
+void showPromptLines(Context& ctx, std::string_view l1, std::string_view l2, std::string_view l3,
+                     int colour) {
   centredLines(ctx, {{l1, 20}, {l2, 50}, {l3, 80}}, colour);
 }
 
@@ -61,8 +62,8 @@ void showLoadQuestion(Context& ctx) {
 }
 
 void showAbandonQuestion(Context& ctx) {
-  showQuestionScreen(ctx, "ABANDON THIS PLAN?", "Press <A> to abandon this Plan now", "<S> to save this Plan first.",
-                     "<ESC> to RETURN to the CURRENT PLAN");
+  showQuestionScreen(ctx, "ABANDON THIS PLAN?", "Press <A> to abandon this Plan now",
+                     "<S> to save this Plan first.", "<ESC> to RETURN to the CURRENT PLAN");
 }
 
 }  // namespace kavo::ui

@@ -1,0 +1,38 @@
+#!/bin/bash
+# Drives Kavo in its real window under Xvfb: draw a line with the keypad,
+# then close the window as a window manager would. The unsaved plan must be
+# in a recovery file. Usage: kavo_window_smoke.sh KAVO WMCLOSE
+set -u
+kavo=$1
+wmclose=$2
+work=$(mktemp -d)
+trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+display=:$((500 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+cd "$work"
+"$kavo" >out.txt 2>err.txt &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kavo$' | head -1)
+[ -n "$wid" ] || { echo "no window"; cat err.txt; exit 1; }
+xdotool windowfocus --sync "$wid"
+sleep 0.3
+# From the centre (319, 239): a line two keypad steps right (12 pixels each).
+xdotool key --delay 40 Return KP_6 KP_6 Return
+sleep 0.3
+"$wmclose" "$wid"
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+kill -0 $app 2>/dev/null && { echo "kavo did not end on the close request"; exit 1; }
+wait $app
+rc=$?
+[ $rc -eq 0 ] || { echo "exit code $rc"; cat err.txt; exit 1; }
+grep -q 'RECOV000.PLN' err.txt || { echo "no recovery message:"; cat err.txt; exit 1; }
+[ "$(stat -c %s RECOV000.PLN)" -eq $((3 * 83)) ] || { echo "recovery file has the wrong size"; exit 1; }
+# The line: kind 0 from (319, 239) to (343, 239), little-endian.
+line=$(od -An -tx1 -j83 -N9 RECOV000.PLN | tr -d ' \n')
+[ "$line" = "003f01ef005701ef00" ] || { echo "unexpected element: $line"; exit 1; }
+echo "kavo window smoke: line drawn, plan recovered on close"

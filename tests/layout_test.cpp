@@ -1,0 +1,26 @@
+// Keeps the platform seam narrow: SDL is known to one file only.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST(Layout, OnlyTheSdlBackendIncludesSdl) {
+  namespace fs = std::filesystem;
+  const fs::path root = KAVO_SOURCE_DIR;
+  for (const char* dir : {"src", "app", "tests", "bench"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
+      const fs::path& p = entry.path();
+      if (p.extension() != ".cpp" && p.extension() != ".h") continue;
+      if (p.filename() == "backend_sdl.cpp" || p.filename() == "layout_test.cpp") continue;
+      std::ifstream in(p);
+      std::stringstream text;
+      text << in.rdbuf();
+      EXPECT_EQ(text.str().find("#include <SDL"), std::string::npos) << p;
+    }
+  }
+}
+
+}  // namespace
