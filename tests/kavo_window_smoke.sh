@@ -35,4 +35,18 @@ grep -q 'RECOV000.PLN' err.txt || { echo "no recovery message:"; cat err.txt; ex
 # The line: kind 0 from (319, 239) to (343, 239), little-endian.
 line=$(od -An -tx1 -j83 -N9 RECOV000.PLN | tr -d ' \n')
 [ "$line" = "003f01ef005701ef00" ] || { echo "unexpected element: $line"; exit 1; }
-echo "kavo window smoke: line drawn, plan recovered on close"
+
+# SIGTERM takes the same path; the first recovery file is left alone.
+"$kavo" >out2.txt 2>err2.txt &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kavo$' | head -1)
+xdotool windowfocus --sync "$wid"
+sleep 0.3
+xdotool key --delay 40 Return KP_2 Return
+sleep 0.3
+kill -TERM $app
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+wait $app || { echo "exit code $? after SIGTERM"; cat err2.txt; exit 1; }
+grep -q 'RECOV001.PLN' err2.txt || { echo "no recovery after SIGTERM:"; cat err2.txt; exit 1; }
+[ "$(stat -c %s RECOV000.PLN)" -eq $((3 * 83)) ] || { echo "the first recovery file changed"; exit 1; }
+echo "kavo window smoke: line drawn, plan recovered on close and on SIGTERM"
