@@ -5,28 +5,18 @@
 set -u
 kavo=$1
 wmclose=$2
-work=$(mktemp -d)
-trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-
-display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_lib.sh"
+start_xvfb
 
 cd "$work"
 "$kavo" >out.txt 2>err.txt &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kavo$' | head -1)
-[ -n "$wid" ] || { echo "no window"; cat err.txt; exit 1; }
-xdotool windowfocus --sync "$wid"
-sleep 0.3
+wid=$(focus_window) || { echo "no window"; cat err.txt; exit 1; }
 # From the centre (319, 239): a line two keypad steps right (12 pixels each).
 xdotool key --delay 40 Return KP_6 KP_6 Return
 sleep 0.3
 "$wmclose" "$wid"
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-kill -0 $app 2>/dev/null && { echo "kavo did not end on the close request"; exit 1; }
+wait_for_exit $app || { echo "kavo did not end on the close request"; exit 1; }
 wait $app
 rc=$?
 [ $rc -eq 0 ] || { echo "exit code $rc"; cat err.txt; exit 1; }
@@ -39,13 +29,11 @@ line=$(od -An -tx1 -j83 -N9 RECOV000.PLN | tr -d ' \n')
 # SIGTERM takes the same path; the first recovery file is left alone.
 "$kavo" >out2.txt 2>err2.txt &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kavo$' | head -1)
-xdotool windowfocus --sync "$wid"
-sleep 0.3
+focus_window >/dev/null || { echo "no window"; cat err2.txt; exit 1; }
 xdotool key --delay 40 Return KP_2 Return
 sleep 0.3
 kill -TERM $app
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+wait_for_exit $app
 wait $app || { echo "exit code $? after SIGTERM"; cat err2.txt; exit 1; }
 grep -q 'RECOV001.PLN' err2.txt || { echo "no recovery after SIGTERM:"; cat err2.txt; exit 1; }
 [ "$(stat -c %s RECOV000.PLN)" -eq $((3 * 83)) ] || { echo "the first recovery file changed"; exit 1; }

@@ -3,24 +3,15 @@
 # codes that arrive. Usage: window_smoke.sh KEYECHO
 set -u
 keyecho=$1
-work=$(mktemp -d)
-trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_lib.sh"
+start_xvfb
 
 "$keyecho" >"$work/out.txt" 2>"$work/err.txt" &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kavo$' | head -1)
-[ -n "$wid" ] || { echo "no window"; cat "$work/err.txt"; exit 1; }
-xdotool windowfocus --sync "$wid"
-sleep 0.3
+focus_window >/dev/null || { echo "no window"; cat "$work/err.txt"; exit 1; }
 xdotool key --delay 40 a shift+a Return alt+u shift+alt+u ctrl+Home F5 ctrl+F10 KP_6 KP_Add \
   Up Delete ctrl+BackSpace alt+9 Escape
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+wait_for_exit $app
 
 expected='97
 65

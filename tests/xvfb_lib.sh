@@ -1,0 +1,29 @@
+# Sourced by the window tests: a private X server and a few helpers.
+work=$(mktemp -d)
+app=
+xvfb=
+trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+# Starts Xvfb on a display number it picks itself.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=dummy
+}
+
+# Waits for the window titled Kavo, focuses it and prints its id.
+focus_window() {
+  local wid
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kavo$' | head -1)
+  [ -n "$wid" ] || return 1
+  xdotool windowfocus --sync "$wid"
+  sleep 0.3
+  echo "$wid"
+}
+
+# Waits up to five seconds for process $1 to end.
+wait_for_exit() {
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
