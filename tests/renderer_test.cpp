@@ -146,3 +146,43 @@ TEST(PrintReplay, TransformsCoordinatesOntoThePage) {
 
 }  // namespace
 }  // namespace kavo
+
+#include "plan/undo.h"
+#include "screen/cursor.h"
+
+namespace kavo {
+namespace {
+
+TEST(Undo, OfAClearedAreaOrAWallReplaysThePlan) {
+  for (uint8_t kind : {plan::kind::kClearedArea, plan::kind::kWallStraight}) {
+    Screen s;
+    s.add(kind, 10, 10, 60, 60);
+    gfx::putPixel(s.ctx.g(), 300, 300, 5);  // not in the plan: a replay wipes it
+    plan::undo(s.ctx);
+    EXPECT_EQ(s.ctx.plan.nextSlot, 1) << int(kind);
+    EXPECT_EQ(s.ctx.plan.slot(1).kind, plan::kind::kEndMarker) << int(kind);
+    EXPECT_EQ(+s.ctx.plan.slot(1).x2, 60) << int(kind);  // the other bytes stay
+    EXPECT_EQ(s.platform.display.screen.at(300, 300), 0) << int(kind);
+    EXPECT_TRUE(s.ctx.plan.undoHeld);
+  }
+}
+
+TEST(Cursor, TheArrowPointsTowardsTheCentre) {
+  struct Case {
+    int x, y, bodyX, bodyY;  // a pixel of the diagonal, 6 pixels from the tip
+  };
+  const Case cases[] = {
+      {100, 100, 106, 106}, {500, 400, 494, 394}, {500, 100, 494, 106}, {100, 400, 106, 394}};
+  for (const Case& c : cases) {
+    Screen s;
+    s.ctx.draw.crossHairsOn = false;
+    screen::drawCursor(s.ctx, c.x, c.y);
+    EXPECT_EQ(s.platform.display.screen.at(c.bodyX, c.bodyY), s.ctx.config.cursorColour) << c.x << "," << c.y;
+    EXPECT_EQ(s.platform.display.screen.at(2 * c.x - c.bodyX, 2 * c.y - c.bodyY), 0) << c.x << "," << c.y;
+    screen::drawCursor(s.ctx, c.x, c.y);
+    EXPECT_EQ(s.platform.display.screen.at(c.bodyX, c.bodyY), 0);
+  }
+}
+
+}  // namespace
+}  // namespace kavo
