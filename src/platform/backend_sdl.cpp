@@ -71,6 +71,7 @@ class SdlBackend : public Backend {
     if (!renderer_) return error = SDL_GetError(), false;
     SDL_RenderSetLogicalSize(renderer_, kLogicalW, kLogicalH);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    SDL_StopTextInput();  // characters come from the key presses themselves
     openAudio();
     std::signal(SIGTERM, onSignal);
     std::signal(SIGHUP, onSignal);
