@@ -9,14 +9,6 @@ namespace kavo::plan {
 
 namespace {
 
-void smallTextStyle(gfx::Graphics& g) {
-  g.text.font = gfx::kSmallFont;
-  g.text.direction = gfx::kHorizDir;
-  g.text.size = 4;
-  g.text.horiz = gfx::kLeftText;
-  g.text.vert = gfx::kVCentreText;
-}
-
 // One element on the screen or, with `paper`, on the printer page. On the
 // screen the page transform is the identity, so both share the coordinates.
 void render(Context& ctx, PlanElement& e, bool paper) {
@@ -44,7 +36,7 @@ void render(Context& ctx, PlanElement& e, bool paper) {
       break;
     case kind::kText:  // in whatever colour is current
       if (paper) {
-        smallTextStyle(g);
+        setElementTextStyle(g);
         setPrintTextSize(u, g);
       }
       gfx::outTextXY(g, toPageX(u, e.x1), toPageY(u, e.y1), textOf(e));
@@ -114,6 +106,14 @@ void replay(Context& ctx, Draw&& draw) {
 
 }  // namespace
 
+void setElementTextStyle(gfx::Graphics& g) {
+  g.text.font = gfx::kSmallFont;
+  g.text.direction = gfx::kHorizDir;
+  g.text.size = 4;
+  g.text.horiz = gfx::kLeftText;
+  g.text.vert = gfx::kVCentreText;
+}
+
 void applyLineType(gfx::Graphics& g, int type) {
   switch (type) {
     case 0: g.line = {gfx::kSolidLine, gfx::kNormalWidth}; break;
@@ -129,7 +129,7 @@ void showLineType(Context& ctx, int type) {
 }
 
 void drawElement(Context& ctx, int slot) {
-  smallTextStyle(ctx.g());
+  setElementTextStyle(ctx.g());
   ctx.units.scaleFactor = headerScaleFactor(ctx.plan);
   PlanElement& e = ctx.plan.slot(slot);
   if (e.style > 2) e.style = 0;

@@ -11,6 +11,10 @@ void applyLineType(gfx::Graphics& g, int type);
 // applyLineType, and for types 0 to 2 the status bar's sample repainted.
 void showLineType(Context& ctx, int type);
 
+// The text style elements are drawn with: Small, horizontal, size 4,
+// justified left and on the vertical centre.
+void setElementTextStyle(gfx::Graphics& g);
+
 void drawElement(Context& ctx, int slot);
 // Draws every element in order; callers clear the drawing area first.
 void redrawPlan(Context& ctx);

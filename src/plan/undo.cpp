@@ -46,11 +46,7 @@ void undo(Context& ctx) {
     return;
   }
   gfx::Graphics& g = ctx.g();
-  g.text.font = gfx::kSmallFont;
-  g.text.direction = gfx::kHorizDir;
-  g.text.size = 4;
-  g.text.horiz = gfx::kLeftText;
-  g.text.vert = gfx::kVCentreText;
+  setElementTextStyle(g);
 
   const PlanElement e = plan.slot(plan.nextSlot - 1);
   plan.undoBuffer = e;
