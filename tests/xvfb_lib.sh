@@ -22,8 +22,8 @@ focus_window() {
   echo "$wid"
 }
 
-# Waits up to five seconds for process $1 to end.
+# Waits up to fifteen seconds for process $1 to end (sanitizer builds start and end slowly).
 wait_for_exit() {
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  for _ in $(seq 150); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1
 }

@@ -11,7 +11,7 @@ namespace {
 
 // One element on the screen or, with `paper`, on the printer page. On the
 // screen the page transform is the identity, so both share the coordinates.
-void render(Context& ctx, PlanElement& e, bool paper) {
+void render(Context& ctx, const PlanElement& e, bool paper) {
   gfx::Graphics& g = ctx.g();
   const Units& u = ctx.units;
   auto colour = [&] { g.colour = ctx.config.drawFore; };
