@@ -186,3 +186,41 @@ TEST(Cursor, TheArrowPointsTowardsTheCentre) {
 
 }  // namespace
 }  // namespace kavo
+
+namespace kavo {
+namespace {
+
+TEST(Cursor, StepsClampAtTheViewportAndSpeedsStayInRange) {
+  struct Case {
+    const char* what;
+    int x, speed;
+    void (*step)(Context&);
+    int expected;
+  };
+  const Case cases[] = {
+      {"right near the edge", 630, 11, screen::stepRight, 639},
+      {"right at the edge", 639, 11, screen::stepRight, 639},
+      {"left to zero", 12, 11, screen::stepLeft, 0},
+      {"left to one", 13, 11, screen::stepLeft, 1},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    s.ctx.draw.cursorPos.x = static_cast<int16_t>(c.x);
+    s.ctx.draw.cursorSpeed = static_cast<int16_t>(c.speed);
+    c.step(s.ctx);
+    EXPECT_EQ(+s.ctx.draw.cursorPos.x, c.expected) << c.what;
+  }
+  Screen s;
+  s.ctx.draw.cursorSpeed = 59;
+  screen::speedUp(s.ctx);
+  EXPECT_EQ(s.ctx.draw.cursorSpeed, 59);
+  s.ctx.config.measureSystem = ui::kMetric;
+  s.ctx.draw.cursorSpeed = 0;
+  screen::speedUp(s.ctx);
+  EXPECT_EQ(s.ctx.draw.cursorSpeed, 3);
+  screen::speedDown(s.ctx);
+  EXPECT_EQ(s.ctx.draw.cursorSpeed, 0);
+}
+
+}  // namespace
+}  // namespace kavo
