@@ -3,39 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/backend_headless.h"
-#include "screen/status_bar.h"
+#include "plan/undo.h"
+#include "screen_fixture.h"
 
 namespace kavo {
 namespace {
 
 using plan::PlanElement;
 
-struct Screen {
-  Screen() : backend(""), platform(backend), ctx(platform) {
-    plan::initElementStore(ctx.plan, 1);
-    screen::openDrawingScreen(ctx);
-  }
-  PlanElement& add(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t style = 0) {
-    PlanElement& e = ctx.plan.slot(ctx.plan.nextSlot);
-    e = PlanElement{};
-    e.kind = kind;
-    e.x1 = static_cast<int16_t>(x1), e.y1 = static_cast<int16_t>(y1);
-    e.x2 = static_cast<int16_t>(x2), e.y2 = static_cast<int16_t>(y2);
-    e.style = style;
-    plan::advanceNextSlot(ctx.plan);
-    return e;
-  }
-  int lit() const {
-    int n = 0;
-    for (int y = 0; y < 470; ++y)
-      for (int x = 0; x < 640; ++x) n += platform.display.screen.at(x, y) != 0;
-    return n;
-  }
-  platform::HeadlessBackend backend;
-  platform::Platform platform;
-  Context ctx;
-};
+using test::Screen;
 
 TEST(Renderer, AnEmptyPlanDrawsNothingAndKeepsNextSlot) {
   Screen s;
@@ -144,15 +120,6 @@ TEST(PrintReplay, TransformsCoordinatesOntoThePage) {
   EXPECT_GT(text, 20);
 }
 
-}  // namespace
-}  // namespace kavo
-
-#include "plan/undo.h"
-#include "screen/cursor.h"
-
-namespace kavo {
-namespace {
-
 TEST(Undo, OfAClearedAreaOrAWallReplaysThePlan) {
   for (uint8_t kind : {plan::kind::kClearedArea, plan::kind::kWallStraight}) {
     Screen s;
@@ -165,61 +132,6 @@ TEST(Undo, OfAClearedAreaOrAWallReplaysThePlan) {
     EXPECT_EQ(s.platform.display.screen.at(300, 300), 0) << int(kind);
     EXPECT_TRUE(s.ctx.plan.undoHeld);
   }
-}
-
-TEST(Cursor, TheArrowPointsTowardsTheCentre) {
-  struct Case {
-    int x, y, bodyX, bodyY;  // a pixel of the diagonal, 6 pixels from the tip
-  };
-  const Case cases[] = {
-      {100, 100, 106, 106}, {500, 400, 494, 394}, {500, 100, 494, 106}, {100, 400, 106, 394}};
-  for (const Case& c : cases) {
-    Screen s;
-    s.ctx.draw.crossHairsOn = false;
-    screen::drawCursor(s.ctx, c.x, c.y);
-    EXPECT_EQ(s.platform.display.screen.at(c.bodyX, c.bodyY), s.ctx.config.cursorColour) << c.x << "," << c.y;
-    EXPECT_EQ(s.platform.display.screen.at(2 * c.x - c.bodyX, 2 * c.y - c.bodyY), 0) << c.x << "," << c.y;
-    screen::drawCursor(s.ctx, c.x, c.y);
-    EXPECT_EQ(s.platform.display.screen.at(c.bodyX, c.bodyY), 0);
-  }
-}
-
-}  // namespace
-}  // namespace kavo
-
-namespace kavo {
-namespace {
-
-TEST(Cursor, StepsClampAtTheViewportAndSpeedsStayInRange) {
-  struct Case {
-    const char* what;
-    int x, speed;
-    void (*step)(Context&);
-    int expected;
-  };
-  const Case cases[] = {
-      {"right near the edge", 630, 11, screen::stepRight, 639},
-      {"right at the edge", 639, 11, screen::stepRight, 639},
-      {"left to zero", 12, 11, screen::stepLeft, 0},
-      {"left to one", 13, 11, screen::stepLeft, 1},
-  };
-  for (const Case& c : cases) {
-    Screen s;
-    s.ctx.draw.cursorPos.x = static_cast<int16_t>(c.x);
-    s.ctx.draw.cursorSpeed = static_cast<int16_t>(c.speed);
-    c.step(s.ctx);
-    EXPECT_EQ(+s.ctx.draw.cursorPos.x, c.expected) << c.what;
-  }
-  Screen s;
-  s.ctx.draw.cursorSpeed = 59;
-  screen::speedUp(s.ctx);
-  EXPECT_EQ(s.ctx.draw.cursorSpeed, 59);
-  s.ctx.config.measureSystem = ui::kMetric;
-  s.ctx.draw.cursorSpeed = 0;
-  screen::speedUp(s.ctx);
-  EXPECT_EQ(s.ctx.draw.cursorSpeed, 3);
-  screen::speedDown(s.ctx);
-  EXPECT_EQ(s.ctx.draw.cursorSpeed, 0);
 }
 
 }  // namespace

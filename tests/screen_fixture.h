@@ -1,0 +1,38 @@
+// A drawing screen opened on an empty plan, with helpers to put elements
+// straight into the table.
+#pragma once
+
+#include "context.h"
+#include "plan/store.h"
+#include "platform/backend_headless.h"
+#include "screen/status_bar.h"
+
+namespace kavo::test {
+
+struct Screen {
+  Screen() : backend(""), platform(backend), ctx(platform) {
+    plan::initElementStore(ctx.plan, 1);
+    screen::openDrawingScreen(ctx);
+  }
+  plan::PlanElement& add(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t style = 0) {
+    plan::PlanElement& e = ctx.plan.slot(ctx.plan.nextSlot);
+    e = plan::PlanElement{};
+    e.kind = kind;
+    e.x1 = static_cast<int16_t>(x1), e.y1 = static_cast<int16_t>(y1);
+    e.x2 = static_cast<int16_t>(x2), e.y2 = static_cast<int16_t>(y2);
+    e.style = style;
+    plan::advanceNextSlot(ctx.plan);
+    return e;
+  }
+  int lit() const {
+    int n = 0;
+    for (int y = 0; y < 470; ++y)
+      for (int x = 0; x < 640; ++x) n += platform.display.screen.at(x, y) != 0;
+    return n;
+  }
+  platform::HeadlessBackend backend;
+  platform::Platform platform;
+  Context ctx;
+};
+
+}  // namespace kavo::test
