@@ -13,7 +13,6 @@ namespace {
 using detail::PixelWriter;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr uint16_t kDottedPattern = 0xCCCC;
 
 // Midpoint ellipse: the first quadrant from (0, ry) to (rx, 0), each point once,
 // y measured upwards.
@@ -81,13 +80,12 @@ double parametricAngle(int dx, int dyUp, int rx, int ry) {
 // One outline: the four mirrored quadrants, each pixel once.
 void outline(const Graphics& g, PixelWriter& w, int cx, int cy, const AngleRange& range, int rx, int ry) {
   if (rx < 0 || ry < 0) return;
-  const bool dotted = g.line.style == kDottedLine;
   unsigned n = 0;
   auto plot = [&](int dx, int dyUp) {
     if (range.full || range.contains(parametricAngle(dx, dyUp, rx, ry))) w.put(cx + dx, cy - dyUp);
   };
   quadrant(rx, ry, [&](int x, int y) {
-    const bool on = !dotted || (kDottedPattern >> (15 - (n & 15)) & 1);
+    const bool on = detail::patternOn(g.line.style, n);
     ++n;
     if (!on) return;
     plot(x, y);

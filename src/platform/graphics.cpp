@@ -55,19 +55,15 @@ namespace {
 
 using detail::PixelWriter;
 
-// The line pattern: solid, or dotted as two pixels on and two off.
-constexpr uint16_t kDottedPattern = 0xCCCC;
-
 // A thick line is three parallel lines, offset across the line's major axis.
 void drawLine(Graphics& g, PixelWriter& w, int x1, int y1, int x2, int y2) {
-  const bool dotted = g.line.style == kDottedLine;
   const bool thick = g.line.thickness == kThickWidth;
   const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
   for (int k = thick ? -1 : 0; k <= (thick ? 1 : 0); ++k) {
     const int ox = xMajor ? 0 : k, oy = xMajor ? k : 0;
     unsigned n = 0;
     detail::walkLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, [&](int x, int y) {
-      if (!dotted || (kDottedPattern >> (15 - (n & 15)) & 1)) w.put(x, y);
+      if (detail::patternOn(g.line.style, n)) w.put(x, y);
       ++n;
     });
   }

@@ -98,6 +98,13 @@ inline void walkLineFast(uint8_t* p, int stride, int dx, int dy, Write&& write) 
   }
 }
 
+// The line pattern: solid, or dotted as two pixels on and two off. `n`
+// counts the pixels along the line or curve.
+inline bool patternOn(int style, unsigned n) {
+  constexpr uint16_t kDotted = 0xCCCC;
+  return style != kDottedLine || ((kDotted >> (15 - (n & 15))) & 1);
+}
+
 inline int roundHalfAway(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
 
 // The colour a fill pattern gives the absolute pixel (x, y).

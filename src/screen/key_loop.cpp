@@ -33,16 +33,18 @@ void lineTypeKey(Context& ctx, uint8_t) { cycleLineType(ctx); }
 void lineKey(Context& ctx, uint8_t) { commands::lineKey(ctx, false); }
 void eraseLineKey(Context& ctx, uint8_t) { commands::lineKey(ctx, true); }
 
-void toggleWallCornerSwap(Context& ctx, uint8_t) {
-  if (!platform::shiftHeld(ctx.pf)) return;  // Ctrl+W alone does nothing, silently
-  ctx.draw.wallCornerSwap = !ctx.draw.wallCornerSwap;
-  ctx.draw.wallCornerSwap ? platform::chirp(ctx.pf) : platform::beep(ctx.pf);
+// An option turned on chirps, turned off beeps.
+void toggleOption(Context& ctx, bool& option) {
+  option = !option;
+  option ? platform::chirp(ctx.pf) : platform::beep(ctx.pf);
 }
 
-void togglePrompts(Context& ctx, uint8_t) {
-  ctx.draw.promptsOn = !ctx.draw.promptsOn;
-  ctx.draw.promptsOn ? platform::chirp(ctx.pf) : platform::beep(ctx.pf);
+void toggleWallCornerSwap(Context& ctx, uint8_t) {
+  if (!platform::shiftHeld(ctx.pf)) return;  // Ctrl+W alone does nothing, silently
+  toggleOption(ctx, ctx.draw.wallCornerSwap);
 }
+
+void togglePrompts(Context& ctx, uint8_t) { toggleOption(ctx, ctx.draw.promptsOn); }
 
 // Saving before leaving arrives with the plan files; until then S returns
 // to the plan like Esc, with a beep.
