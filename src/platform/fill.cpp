@@ -5,6 +5,7 @@
 
 #include "platform/graphics.h"
 #include "platform/pixel_writer.h"
+#include "platform/scratch.h"
 
 namespace kavo::gfx {
 
@@ -34,11 +35,8 @@ void floodFill(Graphics& g, int x, int y, int border) {
   ++d.version;
 
   // The stamp buffer doubles as the visited map: no clearing between fills.
-  const size_t n = d.pixels.size();
-  if (g.stamp.size() != n) g.stamp.assign(n, 0), g.stampGeneration = 0;
-  if (++g.stampGeneration == 0) std::fill(g.stamp.begin(), g.stamp.end(), 0), g.stampGeneration = 1;
-  uint32_t* visited = g.stamp.data();
-  const uint32_t mark = g.stampGeneration;
+  uint32_t mark = 0;
+  uint32_t* visited = d.scratch.get().freshStamp(d.pixels.size(), mark);
   uint8_t* px = d.pixels.data();
   const uint8_t edge = static_cast<uint8_t>(border & 15);
   const int w = d.width;

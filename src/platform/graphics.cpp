@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/glyph_cache.h"
 #include "platform/pixel_writer.h"
+#include "platform/scratch.h"
 
 namespace kavo::gfx {
 
@@ -31,13 +33,17 @@ PixelWriter::PixelWriter(Graphics& g, int colour, int writeMode, bool onceOnly)
       colour_(static_cast<uint8_t>(colour & 15)),
       xor_(writeMode == kXorPut) {
   ++g.device->version;
-  if (onceOnly && xor_) {
-    const size_t n = g.device->pixels.size();
-    if (g.stamp.size() != n) g.stamp.assign(n, 0), g.stampGeneration = 0;
-    if (++g.stampGeneration == 0) std::fill(g.stamp.begin(), g.stamp.end(), 0), g.stampGeneration = 1;
-    stamp_ = g.stamp.data();
-    gen_ = g.stampGeneration;
-  }
+  if (onceOnly && xor_) stamp_ = g.device->scratch.get().freshStamp(g.device->pixels.size(), gen_);
+}
+
+Scratch::Scratch() = default;
+Scratch::~Scratch() = default;
+
+uint32_t* Scratch::freshStamp(size_t n, uint32_t& mark) {
+  if (stamp.size() != n) stamp.assign(n, 0), stampGeneration = 0;
+  if (++stampGeneration == 0) std::fill(stamp.begin(), stamp.end(), 0), stampGeneration = 1;
+  mark = stampGeneration;
+  return stamp.data();
 }
 
 // Light hatch: a grid with a line every fourth row and column.
@@ -70,6 +76,16 @@ void drawLine(Graphics& g, PixelWriter& w, int x1, int y1, int x2, int y2) {
 }
 
 }  // namespace
+
+ScratchSpace::ScratchSpace() = default;
+ScratchSpace::~ScratchSpace() = default;
+ScratchSpace::ScratchSpace(const ScratchSpace&) {}
+ScratchSpace& ScratchSpace::operator=(const ScratchSpace&) { return *this; }
+
+detail::Scratch& ScratchSpace::get() {
+  if (!scratch_) scratch_ = std::make_unique<detail::Scratch>();
+  return *scratch_;
+}
 
 Surface::Surface(int width_px, int height_px)
     : width(width_px), height(height_px), pixels(static_cast<size_t>(width_px) * height_px, 0) {}

@@ -17,8 +17,22 @@
 namespace kavo::gfx {
 
 namespace detail {
-struct GlyphCache;
+struct Scratch;
 }
+
+// Memory the primitives reuse between calls. It is not part of a surface's
+// value: a copy starts without it, and it is made on first use.
+class ScratchSpace {
+ public:
+  ScratchSpace();
+  ~ScratchSpace();
+  ScratchSpace(const ScratchSpace&);
+  ScratchSpace& operator=(const ScratchSpace&);
+  detail::Scratch& get();
+
+ private:
+  std::unique_ptr<detail::Scratch> scratch_;
+};
 
 // A device: the 640 x 480 screen or a printer page of any size.
 struct Surface {
@@ -30,6 +44,7 @@ struct Surface {
   std::vector<uint8_t> pixels;  // palette indices 0 to 15, row by row
   int bkColour = 0;             // the colour that index 0 shows as
   uint64_t version = 0;         // bumped by every change, so a presenter can skip an unchanged frame
+  ScratchSpace scratch;
 
   uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
@@ -67,8 +82,8 @@ struct TextSettings {
   int multX = 1, divX = 1, multY = 1, divY = 1;
 };
 
-// The drawing state of the current device. Plain fields: read them, or copy
-// them out and back to restore.
+// The drawing state of the current device. Plain, small data: read the
+// fields, or copy the whole state out and back to restore it.
 struct Graphics {
   Surface* device = nullptr;
   ViewPort viewport;
@@ -78,11 +93,19 @@ struct Graphics {
   FillSettings fill;
   TextSettings text;
   int cpX = 0, cpY = 0;  // the current position, viewport-relative
+};
 
-  // Scratch memory reused between calls.
-  std::vector<uint32_t> stamp;  // marks pixels already plotted by the shape in hand
-  uint32_t stampGeneration = 0;
-  std::shared_ptr<detail::GlyphCache> glyphCache;  // stroked glyphs rasterised at the current size
+// Puts the drawing state back as it was when the guard was made.
+class StateGuard {
+ public:
+  explicit StateGuard(Graphics& g) : g_(g), saved_(g) {}
+  ~StateGuard() { g_ = saved_; }
+  StateGuard(const StateGuard&) = delete;
+  StateGuard& operator=(const StateGuard&) = delete;
+
+ private:
+  Graphics& g_;
+  Graphics saved_;
 };
 
 // Makes `device` current and resets the state: whole-device viewport with

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/fonts.h"
+#include "platform/glyph_cache.h"
 #include "platform/graphics.h"
 #include "platform/pixel_writer.h"
 
@@ -122,20 +123,13 @@ bool strokesInside(const detail::PixelWriter& w, const Placement& p, int width, 
 
 }  // namespace
 
-// The pixels of each stroked glyph at one size, relative to the glyph's
-// origin on the pen line, each pixel once; rebuilt when the font or size changes.
-struct detail::GlyphCache {
-  const fonts::StrokeFont* font = nullptr;
-  double sx = 0, sy = 0;
-  std::vector<std::vector<std::pair<int16_t, int16_t>>> pixels;
-};
-
 namespace {
 
 const std::vector<std::pair<int16_t, int16_t>>& glyphPixels(Graphics& g, const fonts::StrokeFont& f,
                                                             double sx, double sy, unsigned char c) {
-  if (!g.glyphCache) g.glyphCache = std::make_shared<detail::GlyphCache>();
-  detail::GlyphCache& cache = *g.glyphCache;
+  detail::Scratch& scratch = g.device->scratch.get();
+  if (!scratch.glyphs) scratch.glyphs = std::make_unique<detail::GlyphCache>();
+  detail::GlyphCache& cache = *scratch.glyphs;
   if (cache.font != &f || cache.sx != sx || cache.sy != sy) {
     cache.font = &f, cache.sx = sx, cache.sy = sy;
     cache.pixels.assign(f.glyphCount, {});
