@@ -59,6 +59,17 @@ void endAtOnce(Context& ctx, int code) {
 
 }  // namespace screen
 
+int saveUnsavedWork(Context& ctx) {
+  if (!ctx.plan.planModified) return 0;
+  std::string name, error;
+  if (!files::writeRecoveryPlan(ctx, name, error)) {
+    std::fprintf(stderr, "kavo: the plan could not be saved on closing: %s\n", error.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "kavo: the unsaved plan was written to %s\n", name.c_str());
+  return 0;
+}
+
 RunResult runProgram(Context& ctx) {
   try {
     screen::startProgram(ctx);
@@ -67,14 +78,7 @@ RunResult runProgram(Context& ctx) {
   } catch (const platform::ScriptEnded&) {
     return {0, true};
   } catch (const platform::CloseRequested&) {
-    if (!ctx.plan.planModified) return {0, false};
-    std::string name, error;
-    if (!files::writeRecoveryPlan(ctx, name, error)) {
-      std::fprintf(stderr, "kavo: the plan could not be saved on closing: %s\n", error.c_str());
-      return {1, false};
-    }
-    std::fprintf(stderr, "kavo: the unsaved plan was written to %s\n", name.c_str());
-    return {0, false};
+    return {saveUnsavedWork(ctx), false};
   }
 }
 

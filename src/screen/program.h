@@ -15,6 +15,10 @@ struct ProgramExit {
   int code;
 };
 
+// Writes an unsaved plan to a recovery file and names it on standard error.
+// Returns the exit code: 0, or 1 when the plan could not be written.
+int saveUnsavedWork(Context& ctx);
+
 // Runs the program from start-up to its end. A window close (or SIGTERM /
 // SIGHUP) first writes a modified plan to a recovery file.
 RunResult runProgram(Context& ctx);
