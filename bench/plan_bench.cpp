@@ -1,46 +1,102 @@
-// Replaying a full plan on the screen and onto a printer page.
+// Replaying a full plan (1000 elements) on the screen and onto a printer
+// page: one row per element kind and line type, and a plan mixing them all.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "plan/renderer.h"
+#include "plan/units.h"
 #include "platform/backend_headless.h"
 #include "screen/status_bar.h"
 
 namespace kavo {
 namespace {
 
+using plan::PlanElement;
+using Maker = std::function<PlanElement(std::mt19937&)>;
+
+int rand(std::mt19937& rng, int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+
+Maker lines(uint8_t kind, uint16_t style) {
+  return [=](std::mt19937& r) {
+    return plan::makeElement(kind, rand(r, 640), rand(r, 470), rand(r, 640), rand(r, 470), style);
+  };
+}
+
+Maker ovals(uint16_t style) {
+  return [=](std::mt19937& r) {
+    return plan::makeElement(plan::kind::kOval, rand(r, 640), rand(r, 470), 5 + rand(r, 100), 5 + rand(r, 80),
+                             style);
+  };
+}
+
+Maker arcs(uint16_t style) {
+  return [=](std::mt19937& r) {
+    PlanElement e = plan::makeElement(plan::kind::kArc, rand(r, 640), rand(r, 470), rand(r, 360),
+                                      rand(r, 360), style);
+    plan::setText(e, std::to_string(5 + rand(r, 100)));
+    return e;
+  };
+}
+
+Maker clearedAreas() {
+  return [](std::mt19937& r) {
+    const int x = rand(r, 600), y = rand(r, 430);
+    return plan::makeElement(plan::kind::kClearedArea, x, y, x + rand(r, 80), y + rand(r, 60), 0);
+  };
+}
+
+struct Row {
+  std::string name;
+  std::vector<Maker> makers;  // used in turn
+};
+
+std::vector<Row> rows() {
+  std::vector<Row> r;
+  const char* types[] = {"Thin", "Thick", "Dotted"};
+  for (uint16_t t = 0; t < 3; ++t) {
+    r.push_back({std::string("Lines") + types[t], {lines(plan::kind::kLine, t)}});
+    r.push_back({std::string("EraseLines") + types[t], {lines(plan::kind::kEraseLine, t)}});
+    r.push_back({std::string("Ovals") + types[t], {ovals(t)}});
+    r.push_back({std::string("Arcs") + types[t], {arcs(t)}});
+  }
+  r.push_back({"ClearedAreas", {clearedAreas()}});
+  Row mixed{"Mixed", {}};
+  for (uint16_t t = 0; t < 3; ++t)
+    for (Maker m : {lines(plan::kind::kLine, t), lines(plan::kind::kLine, t), lines(plan::kind::kEraseLine, t),
+                    ovals(t), arcs(t)})
+      mixed.makers.push_back(m);
+  mixed.makers.push_back(clearedAreas());
+  r.push_back(mixed);
+  return r;
+}
+
 struct FullPlan {
-  FullPlan() : platform(backend), ctx(platform) {
+  explicit FullPlan(const Row& row) : platform(backend), ctx(platform) {
     plan::initElementStore(ctx.plan, 1);
     screen::openDrawingScreen(ctx);
     std::mt19937 rng(7);
-    for (int i = 0; i < 1001; ++i) {
-      plan::PlanElement& e = ctx.plan.slot(ctx.plan.nextSlot);
-      e = {};
-      e.kind = i % 4 == 3 ? plan::kind::kEraseLine : plan::kind::kLine;
-      e.x1 = static_cast<int16_t>(rng() % 640), e.y1 = static_cast<int16_t>(rng() % 470);
-      e.x2 = static_cast<int16_t>(rng() % 640), e.y2 = static_cast<int16_t>(rng() % 470);
-      e.style = static_cast<uint16_t>(rng() % 3);
-      plan::advanceNextSlot(ctx.plan);
-    }
+    for (int i = 0; plan::hasRoom(ctx.plan); ++i)
+      plan::appendElement(ctx.plan, row.makers[i % row.makers.size()](rng));
   }
   platform::HeadlessBackend backend;
   platform::Platform platform;
   Context ctx;
 };
 
-void BM_RedrawPlan1001Lines(benchmark::State& state) {
-  FullPlan p;
+void redraw(benchmark::State& state, const Row& row) {
+  FullPlan p(row);
   for (auto _ : state) {
-    screen::clearDrawingArea(p.ctx);
+    plan::clearDrawingArea(p.ctx.g());
     plan::redrawPlan(p.ctx);
   }
 }
-BENCHMARK(BM_RedrawPlan1001Lines)->Unit(benchmark::kMicrosecond);
 
-void BM_PrintReplay1001Lines(benchmark::State& state) {
-  FullPlan p;
+void printReplay(benchmark::State& state, const Row& row) {
+  FullPlan p(row);
   gfx::Surface page(1275, 1650);
   gfx::attach(p.ctx.g(), page);
   p.ctx.units.printMode = true;
@@ -51,7 +107,16 @@ void BM_PrintReplay1001Lines(benchmark::State& state) {
     plan::printReplay(p.ctx);
   }
 }
-BENCHMARK(BM_PrintReplay1001Lines)->Unit(benchmark::kMicrosecond);
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Row& row : rows()) {
+    benchmark::RegisterBenchmark(("BM_Redraw1000/" + row.name).c_str(), redraw, row)
+        ->Unit(benchmark::kMicrosecond);
+    if (row.name == "Mixed")
+      benchmark::RegisterBenchmark("BM_PrintReplay1000/Mixed", printReplay, row)->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace kavo

@@ -28,7 +28,6 @@ struct DrawingState {
   bool dimensionsInMm = false;
   bool wallCornerSwap = true;
   bool printerCheck = true;
-  bool tutorialActive = false;
   uint8_t key = 0;  // the last key read by the loop or a command
 };
 

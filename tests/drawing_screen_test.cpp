@@ -2,8 +2,10 @@
 // screen out.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "session.h"
 #include "test_support.h"
@@ -257,11 +259,59 @@ TEST_F(Recovery, ClosingWithUnsavedWorkWritesAFreshPlanFile) {
   EXPECT_EQ(records[3].kind, plan::kind::kEndMarker);
 }
 
-TEST_F(Recovery, ClosingAnUnmodifiedPlanWritesNothing) {
-  Session s("E 6 E Close");
-  s.run();
-  EXPECT_EQ(s.result.exitCode, 0);
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+// Whether closing keeps the plan follows the table, not the plan's flag: an
+// erase line is work (the flag stays unset), a plan undone back to empty is not.
+TEST_F(Recovery, ClosingKeepsThePlanExactlyWhenItDiffersFromTheStart) {
+  struct Case {
+    const char* script;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"Close", false},
+      {"E 6 E Close", true},
+      {"Enter 6 Enter Alt+U Close", false},
+      {"Enter 6 Enter Alt+U Shift+Alt+U Close", true},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("RECOV000.PLN");
+    Session s(c.script);
+    s.run();
+    EXPECT_EQ(s.result.exitCode, 0) << c.script;
+    EXPECT_EQ(std::filesystem::exists("RECOV000.PLN"), c.kept) << c.script;
+  }
+}
+
+// A current directory that cannot be written (here: removed under the
+// program) sends the plan to the data directory, then to the temporary one.
+TEST_F(Recovery, FallsBackToTheDataThenTheTemporaryDirectory) {
+  const std::filesystem::path data = dir.path / "data", temp = dir.path / "temp";
+  std::filesystem::create_directories(temp);
+  const std::filesystem::path gone = dir.path / "gone";
+  struct Case {
+    std::string dataHome;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {
+      {data.string(), data / "kavo" / "RECOV000.PLN"},
+      {"/dev/null/nowhere", temp / "RECOV000.PLN"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    ::setenv("XDG_DATA_HOME", c.dataHome.c_str(), 1);
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    Session s("Enter 6 Enter Close");
+    testing::internal::CaptureStderr();
+    s.run();
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("TMPDIR");
+    std::filesystem::current_path(dir.path);
+    EXPECT_EQ(s.result.exitCode, 0) << c.dataHome;
+    EXPECT_EQ(std::filesystem::file_size(c.expected), 3u * 83) << c.dataHome;
+    EXPECT_NE(said.find(c.expected.string()), std::string::npos) << said;
+  }
 }
 
 }  // namespace

@@ -50,12 +50,8 @@ bool allEndMarkers(const PlanState& p, int from, int to) {
   return true;
 }
 
-void appendLine(PlanState& p, int16_t x) {
-  PlanElement& e = p.slot(p.nextSlot);
-  e = PlanElement{};
-  e.kind = plan::kind::kLine;
-  e.x1 = x;
-  plan::advanceNextSlot(p);
+bool appendLine(PlanState& p, int x) {
+  return plan::appendElement(p, plan::makeElement(plan::kind::kLine, x, 0, 0, 0, 0));
 }
 
 TEST(ElementStore, StartsWithOneBatchOfEndMarkers) {
@@ -71,7 +67,7 @@ TEST(ElementStore, StartsWithOneBatchOfEndMarkers) {
 TEST(ElementStore, GrowsByBatchesAheadOfTheEnd) {
   PlanState p;
   plan::initElementStore(p, 1);
-  for (int i = 1; i <= 48; ++i) appendLine(p, static_cast<int16_t>(i));
+  for (int i = 1; i <= 48; ++i) appendLine(p, i);
   EXPECT_EQ(p.slotCount, 51);
   appendLine(p, 49);
   EXPECT_EQ(p.nextSlot, 50);
@@ -79,24 +75,26 @@ TEST(ElementStore, GrowsByBatchesAheadOfTheEnd) {
   EXPECT_TRUE(allEndMarkers(p, 50, 101));
 }
 
-TEST(ElementStore, AFullTableReplacesItsLastElement) {
+// Slot 1001 is where a save writes its end record, so an element there would
+// be lost: the table keeps 1000 elements and refuses more, replacing nothing.
+TEST(ElementStore, AFullTableRefusesTheNextElement) {
   PlanState p;
   plan::initElementStore(p, 1);
-  for (int i = 1; i <= 1001; ++i) appendLine(p, static_cast<int16_t>(i));
+  for (int i = 1; i <= 1000; ++i) ASSERT_TRUE(appendLine(p, i));
   EXPECT_EQ(p.nextSlot, 1001);
   EXPECT_EQ(p.slotCount, 1002);
-  EXPECT_EQ(+p.slot(1001).x1, 1001);
-  appendLine(p, 5000);
+  EXPECT_FALSE(plan::hasRoom(p));
+  EXPECT_FALSE(appendLine(p, 5000));
   EXPECT_EQ(p.nextSlot, 1001);
-  EXPECT_EQ(+p.slot(1001).x1, 5000);
   EXPECT_EQ(+p.slot(1000).x1, 1000);
+  EXPECT_EQ(p.slot(1001).kind, plan::kind::kEndMarker);
   EXPECT_EQ(p.slot(1002).kind, plan::kind::kEndMarker);
 }
 
 TEST(ElementStore, ClearPlanLeavesTheStartState) {
   PlanState p;
   plan::initElementStore(p, 1);
-  for (int i = 1; i <= 300; ++i) appendLine(p, static_cast<int16_t>(i));
+  for (int i = 1; i <= 300; ++i) appendLine(p, i);
   p.replayEnd = 301;
   plan::clearPlan(p, 2);
   EXPECT_EQ(p.nextSlot, 1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "plan/undo.h"
 #include "screen_fixture.h"
 
@@ -12,6 +14,8 @@ namespace {
 using plan::PlanElement;
 
 using test::Screen;
+
+constexpr int kDrawFore = 1;
 
 TEST(Renderer, AnEmptyPlanDrawsNothingAndKeepsNextSlot) {
   Screen s;
@@ -118,6 +122,64 @@ TEST(PrintReplay, TransformsCoordinatesOntoThePage) {
   for (int y = 1150; y < 1250; ++y)
     for (int x = 40; x < 200; ++x) text += page.at(x, y) != 0;
   EXPECT_GT(text, 20);
+}
+
+// One element of every kind that draws, in each line type.
+std::vector<PlanElement> everyDrawnKind() {
+  std::vector<PlanElement> all;
+  for (uint16_t style : {0, 1, 2}) {
+    all.push_back(plan::makeElement(plan::kind::kLine, 10, 10, 300, 200, style));
+    all.push_back(plan::makeElement(plan::kind::kRectangle, 50, 60, 250, 160, style));
+    all.push_back(plan::makeElement(plan::kind::kOval, 300, 200, 80, 40, style));
+    PlanElement arc = plan::makeElement(plan::kind::kArc, 400, 300, 30, 250, style);
+    plan::setText(arc, "45");
+    all.push_back(arc);
+  }
+  PlanElement text = plan::makeElement(plan::kind::kText, 100, 400, 0, 0, 0);
+  plan::setText(text, "Living room 4.5 x 6");
+  all.push_back(text);
+  return all;
+}
+
+TEST(Ink, AColourDrawsEveryPartOfTheElementInIt) {
+  for (const PlanElement& e : everyDrawnKind()) {
+    test::Screen s;
+    plan::draw(s.ctx, e, plan::Ink::in(12));
+    int lit = 0, other = 0;
+    for (int y = 0; y < 470; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const int p = s.platform.display.screen.at(x, y);
+        lit += p == 12;
+        other += p != 0 && p != 12;
+      }
+    EXPECT_GT(lit, 10) << int(e.kind) << " style " << e.style;
+    EXPECT_EQ(other, 0) << int(e.kind) << " style " << e.style;
+  }
+}
+
+// Undo paints the element off through the same drawing path, so alone on the
+// screen nothing of it is left.
+TEST(Undo, PaintsEachKindOffExactlyAsItWasDrawn) {
+  for (const PlanElement& e : everyDrawnKind()) {
+    test::Screen s;
+    plan::appendElement(s.ctx.plan, e);
+    screen::replayPlan(s.ctx);
+    ASSERT_GT(s.lit(), 0) << int(e.kind);
+    plan::undo(s.ctx);
+    EXPECT_EQ(s.lit(), 0) << int(e.kind) << " style " << e.style;
+    EXPECT_EQ(s.ctx.plan.nextSlot, 1);
+    plan::redo(s.ctx);
+    EXPECT_GT(s.lit(), 0) << int(e.kind);
+    EXPECT_EQ(s.ctx.plan.nextSlot, 2);
+  }
+}
+
+TEST(Undo, OfAnEraseLineDrawsTheErasedLineBack) {
+  test::Screen s;
+  s.add(plan::kind::kEraseLine, 10, 100, 200, 100, 1);
+  plan::undo(s.ctx);
+  EXPECT_EQ(s.platform.display.screen.at(100, 101), kDrawFore);  // thick, in the drawing colour
+  EXPECT_EQ(s.ctx.plan.nextSlot, 1);
 }
 
 TEST(Undo, OfAClearedAreaOrAWallReplaysThePlan) {

@@ -15,14 +15,8 @@ struct Screen {
     screen::openDrawingScreen(ctx);
   }
   plan::PlanElement& add(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t style = 0) {
-    plan::PlanElement& e = ctx.plan.slot(ctx.plan.nextSlot);
-    e = plan::PlanElement{};
-    e.kind = kind;
-    e.x1 = static_cast<int16_t>(x1), e.y1 = static_cast<int16_t>(y1);
-    e.x2 = static_cast<int16_t>(x2), e.y2 = static_cast<int16_t>(y2);
-    e.style = style;
-    plan::advanceNextSlot(ctx.plan);
-    return e;
+    plan::appendElement(ctx.plan, plan::makeElement(kind, x1, y1, x2, y2, style));
+    return ctx.plan.slot(ctx.plan.nextSlot - 1);
   }
   int lit() const {
     int n = 0;

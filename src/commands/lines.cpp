@@ -1,18 +1,16 @@
 #include "commands/lines.h"
 
+#include "commands/plan_full.h"
 #include "screen/status_bar.h"
 
 namespace kavo::commands {
 
 namespace {
 
+constexpr uint8_t kEraseKey = 'E';
+
 void append(Context& ctx, uint8_t kind, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  plan::PlanElement& e = ctx.plan.slot(ctx.plan.nextSlot);
-  e.kind = kind;
-  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
-  e.textLength = 0;
-  e.style = ctx.draw.lineType;
-  plan::advanceNextSlot(ctx.plan);
+  plan::appendElement(ctx.plan, plan::makeElement(kind, x1, y1, x2, y2, ctx.draw.lineType));
 }
 
 }  // namespace
@@ -36,19 +34,20 @@ void addEraseLine(Context& ctx, int16_t x1, int16_t y1, int16_t x2, int16_t y2) 
   g.colour = colour;
 }
 
-void lineKey(Context& ctx, bool erase) {
+void lineKey(Context& ctx) {
   DrawingState& d = ctx.draw;
   if (!d.linePending) {
     d.anchorPoint = d.cursorPos;
     d.linePending = true;
     return;
   }
-  if (erase)
+  d.linePending = false;
+  screen::clearOdometers(ctx);
+  if (refuseWhenFull(ctx)) return;
+  if (d.key == kEraseKey)
     addEraseLine(ctx, d.anchorPoint.x, d.anchorPoint.y, d.cursorPos.x, d.cursorPos.y);
   else
     addLine(ctx, d.anchorPoint.x, d.anchorPoint.y, d.cursorPos.x, d.cursorPos.y);
-  d.linePending = false;
-  screen::clearOdometers(ctx);
 }
 
 }  // namespace kavo::commands

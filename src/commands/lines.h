@@ -7,8 +7,8 @@
 
 namespace kavo::commands {
 
-// Enter or L (erase = false), E (erase = true) on the drawing screen.
-void lineKey(Context& ctx, bool erase);
+// Enter, L or E on the drawing screen (the key last read says which).
+void lineKey(Context& ctx);
 void addLine(Context& ctx, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void addEraseLine(Context& ctx, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 

@@ -1,5 +1,7 @@
 // The plan saved when the window is closed (or the program is told to end)
-// with unsaved work: a plan file under a free name in the current directory.
+// with unsaved work: a plan file under a free name. It goes to the current
+// directory, where plans live; when that cannot be written, to the user's
+// data directory, and failing that to the temporary directory.
 #pragma once
 
 #include <string>
@@ -9,7 +11,8 @@
 namespace kavo::files {
 
 // Writes RECOV000.PLN, RECOV001.PLN, ... whichever name is free first; never
-// over an existing file. Sets `name` to the file written.
-bool writeRecoveryPlan(const Context& ctx, std::string& name, std::string& error);
+// over an existing file. Sets `path` to the file written (a full path when it
+// is not in the current directory), or `error` to why nothing was written.
+bool writeRecoveryPlan(const Context& ctx, std::string& path, std::string& error);
 
 }  // namespace kavo::files

@@ -5,6 +5,15 @@
 
 namespace kavo::plan {
 
+PlanElement makeElement(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t style) {
+  PlanElement e;
+  e.kind = kind;
+  e.x1 = static_cast<int16_t>(x1), e.y1 = static_cast<int16_t>(y1);
+  e.x2 = static_cast<int16_t>(x2), e.y2 = static_cast<int16_t>(y2);
+  e.style = style;
+  return e;
+}
+
 std::string textOf(const PlanElement& e) {
   return std::string(e.text, std::min<size_t>(e.textLength, kTextCapacity));
 }

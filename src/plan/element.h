@@ -53,6 +53,9 @@ constexpr uint8_t kDoubleRectangle = 255;
 inline bool isFigure(uint8_t k) { return k >= kind::kFirstFigure && k <= kind::kLastFigure; }
 inline bool isWall(uint8_t k) { return k >= kind::kWallStart && k <= kind::kLastWallCorner; }
 
+// A new element of `kind` between two points, drawn with line type `style`.
+PlanElement makeElement(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t style);
+
 std::string textOf(const PlanElement& e);
 void setText(PlanElement& e, std::string_view text);  // cut to 71 characters
 // The text read as a decimal number, as the renderer reads sizes and

@@ -1,24 +1,32 @@
-// Drawing elements from their records: one element, the whole plan on the
-// screen, or the whole plan on a printer page through the print transform.
+// The one drawing path: any element, drawn with an ink, on the screen or a
+// printer page. Replays, undo, and later highlights and previews all draw
+// through draw().
 #pragma once
 
 #include "context.h"
+#include "plan/element.h"
+#include "plan/ink.h"
 
 namespace kavo::plan {
 
 // Line types: 0 thin solid, 1 thick solid, 2 dotted; other values set nothing.
 void applyLineType(gfx::Graphics& g, int type);
-// applyLineType, and for types 0 to 2 the status bar's sample repainted.
-void showLineType(Context& ctx, int type);
 
 // The text style elements are drawn with: Small, horizontal, size 4,
 // justified left and on the vertical centre.
 void setElementTextStyle(gfx::Graphics& g);
 
-void drawElement(Context& ctx, int slot);
+// Draws `e` by its kind's row in the kind table.
+void draw(Context& ctx, const PlanElement& e, const Ink& ink);
+// The element in `slot` on the screen, at the plan's own scale, unless its
+// kind is kept for old plans only. A Style above 2 is drawn thin solid and
+// written back as 0.
+void drawElement(Context& ctx, int slot, const Ink& ink = Ink::screen());
 // Draws every element in order; callers clear the drawing area first.
+// Leaves the current line type in force.
 void redrawPlan(Context& ctx);
-// The same on the current device with PrintMode set by the print job.
+// Every element on the current device through the page transform; the
+// print job has set PrintMode. Records are not rewritten.
 void printReplay(Context& ctx);
 
 }  // namespace kavo::plan

@@ -1,6 +1,7 @@
 #include "plan/store.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kavo::plan {
 
@@ -37,6 +38,7 @@ void initElementStore(PlanState& plan, uint8_t scaleFactor) {
   plan.nextSlot = 0;
   plan.replayEnd = 0;
   advanceNextSlot(plan);
+  markKept(plan);
 }
 
 void freeElementSlots(PlanState& plan) {
@@ -53,6 +55,7 @@ void clearPlan(PlanState& plan, uint8_t scaleFactor) {
   plan.replayEnd = 0;
   plan.nextSlot = 0;
   advanceNextSlot(plan);
+  markKept(plan);
 }
 
 void advanceNextSlot(PlanState& plan) {
@@ -66,9 +69,30 @@ void advanceNextSlot(PlanState& plan) {
       plan.elementTable[i] = endMarker();
     }
   }
-  // A full table: slot 1002 is always the end marker behind element 1001.
-  if (plan.nextSlot == kMaxNextSlot && plan.slotCount == kLastSlot)
-    plan.elementTable[kLastSlot] = endMarker();
+}
+
+bool hasRoom(const PlanState& plan) { return plan.nextSlot < kMaxNextSlot; }
+
+bool appendElement(PlanState& plan, const PlanElement& e) {
+  if (!hasRoom(plan)) return false;
+  plan.slot(plan.nextSlot) = e;
+  advanceNextSlot(plan);
+  return true;
+}
+
+std::vector<PlanElement> keptRecords(const PlanState& plan) {
+  std::vector<PlanElement> records(plan.elementTable.begin(), plan.elementTable.begin() + plan.nextSlot);
+  records.front() = PlanElement{};
+  records.front().kind = plan.elementTable[0].kind;  // the scale; the rest is written on saving
+  return records;
+}
+
+void markKept(PlanState& plan) { plan.lastKept = keptRecords(plan); }
+
+bool hasUnkeptChanges(const PlanState& plan) {
+  const std::vector<PlanElement> now = keptRecords(plan);
+  return now.size() != plan.lastKept.size() ||
+         std::memcmp(now.data(), plan.lastKept.data(), now.size() * sizeof(PlanElement)) != 0;
 }
 
 }  // namespace kavo::plan

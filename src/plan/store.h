@@ -4,17 +4,23 @@
 //
 // All 1003 records are reserved up front, so allocating a slot cannot fail
 // and no slot is ever written through a missing record.
+//
+// A plan holds at most 1000 elements. The table could take a 1001st in slot
+// 1001, but that slot is where a save writes the end record (and where a load
+// puts it), so such an element would be lost; appending refuses it instead.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "plan/element.h"
 
 namespace kavo::plan {
 
 constexpr int kLastSlot = 1002;
-constexpr int kMaxNextSlot = 1001;  // a plan holds at most 1001 elements
+constexpr int kMaxNextSlot = 1001;
+constexpr int kMaxElements = kMaxNextSlot - 1;
 constexpr int kBatch = 51;
 
 struct PlanState {
@@ -29,6 +35,10 @@ struct PlanState {
   PlanElement undoBuffer{};
   bool undoHeld = false;
 
+  // The header and elements as the plan was last saved, loaded or started:
+  // what decides whether closing the program must keep the plan.
+  std::vector<PlanElement> lastKept;
+
   PlanElement& header() { return elementTable[0]; }
   PlanElement& slot(int i) { return elementTable[i]; }
   const PlanElement& slot(int i) const { return elementTable[i]; }
@@ -42,8 +52,20 @@ void initElementStore(PlanState& plan, uint8_t scaleFactor);
 void clearPlan(PlanState& plan, uint8_t scaleFactor);
 void freeElementSlots(PlanState& plan);
 // After slot nextSlot was filled: the next slot becomes the end, keeping
-// allocated slots ahead. A full table keeps replacing element 1001.
+// allocated slots ahead. NextSlot never passes 1001.
 void advanceNextSlot(PlanState& plan);
+
+// Whether one more element can be appended and kept.
+bool hasRoom(const PlanState& plan);
+// Puts `e` into slot NextSlot and advances. Returns false, changing nothing,
+// when the plan is full.
+bool appendElement(PlanState& plan, const PlanElement& e);
+
+// The header's byte 0 and the elements, for comparing plans.
+std::vector<PlanElement> keptRecords(const PlanState& plan);
+// The plan as it stands is saved, loaded or freshly started.
+void markKept(PlanState& plan);
+bool hasUnkeptChanges(const PlanState& plan);
 
 // The plan header: byte 0 holds the scale factor + 10, bytes 1-2 the
 // measurement system a saved plan was drawn in.

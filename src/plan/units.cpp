@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/graphics.h"
-#include "print/text_fit.h"
+#include "plan/text_fit.h"
 
 namespace kavo::plan {
 
@@ -15,6 +15,11 @@ int16_t scaled(int16_t v, double factor) {
 
 }  // namespace
 
+void clearDrawingArea(gfx::Graphics& g) {
+  gfx::setViewport(g, kDrawingArea);
+  gfx::clearViewport(g);
+}
+
 int16_t toPageX(const Units& u, int16_t x) { return u.printMode ? scaled(x, u.printScaleX) : x; }
 int16_t toPageY(const Units& u, int16_t y) { return u.printMode ? scaled(y, u.printScaleY) : y; }
 
@@ -23,7 +28,7 @@ void setPrintTextSize(const Units& u, gfx::Graphics& g) {
   if (f > 2.0) f = 2.0;
   const int h = static_cast<int>(std::lround(gfx::textHeight(g, "M") * f));
   const int w = static_cast<int>(std::lround(gfx::textWidth(g, "M") * u.printScaleX));
-  print::fitFontToBox(g, h, w, "M");
+  fitFontToBox(g, h, w, "M");
 }
 
 }  // namespace kavo::plan

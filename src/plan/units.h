@@ -7,11 +7,15 @@
 
 #include <cstdint>
 
-namespace kavo::gfx {
-struct Graphics;
-}
+#include "platform/graphics.h"
 
 namespace kavo::plan {
+
+// The drawing area: the viewport every element is drawn in, 640 x 470
+// pixels above the status bar. Element coordinates are its pixels.
+constexpr gfx::ViewPort kDrawingArea{0, 0, 639, 469, true};
+// Makes the drawing area the viewport and clears it.
+void clearDrawingArea(gfx::Graphics& g);
 
 struct Units {
   uint8_t scaleFactor = 1;  // 1 to 29

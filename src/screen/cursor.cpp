@@ -116,11 +116,11 @@ void nudge(Context& ctx, int dx, int dy) {
 
 void cycleLineType(Context& ctx) {
   ctx.draw.lineType = ctx.draw.lineType >= 2 ? 0 : ctx.draw.lineType + 1;
-  plan::showLineType(ctx, ctx.draw.lineType);
+  showLineType(ctx, ctx.draw.lineType);
 }
 
-void moveCursorKey(Context& ctx, uint8_t code) {
-  switch (code) {
+void moveCursorKey(Context& ctx) {
+  switch (ctx.draw.key) {
     case '5':
     case '*':
     case 197: centreCursor(ctx); break;

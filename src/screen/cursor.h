@@ -23,8 +23,9 @@ void toggleCrossHairs(Context& ctx);
 void resetSpeed(Context& ctx);
 // One pixel in a direction (dx, dy of -1, 0 or 1), whatever the speed.
 void nudge(Context& ctx, int dx, int dy);
-// Keypad moves, speed keys, centring and Space, by key code; others ignored.
-void moveCursorKey(Context& ctx, uint8_t code);
+// Keypad moves, arrows, speed keys, centring and Space, by the key last
+// read; other keys are ignored.
+void moveCursorKey(Context& ctx);
 void cycleLineType(Context& ctx);
 
 }  // namespace kavo::screen

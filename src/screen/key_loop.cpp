@@ -1,11 +1,13 @@
 // The key tables of the drawing screen. Plain keys are dispatched by their
 // upper-cased character, extended keys by their scan code; a key missing from
-// its table beeps. Commands that are not built yet beep too.
+// its table beeps, and so does every command that is not built yet. Each
+// command reads the key that started it from the shared key variable.
 #include "screen/key_loop.h"
 
 #include <span>
 
 #include "commands/lines.h"
+#include "commands/plan_full.h"
 #include "plan/undo.h"
 #include "screen/cursor.h"
 #include "screen/program.h"
@@ -16,7 +18,7 @@ namespace kavo::screen {
 
 namespace {
 
-using Command = void (*)(Context&, uint8_t code);
+using Command = void (*)(Context&);
 
 struct KeyBinding {
   uint8_t code;
@@ -26,30 +28,24 @@ struct KeyBinding {
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kExitKey = 232;
 
-void notBuiltYet(Context& ctx, uint8_t) { platform::beep(ctx.pf); }
-
-void moveKey(Context& ctx, uint8_t code) { moveCursorKey(ctx, code); }
-void lineTypeKey(Context& ctx, uint8_t) { cycleLineType(ctx); }
-void lineKey(Context& ctx, uint8_t) { commands::lineKey(ctx, false); }
-void eraseLineKey(Context& ctx, uint8_t) { commands::lineKey(ctx, true); }
-
 // An option turned on chirps, turned off beeps.
 void toggleOption(Context& ctx, bool& option) {
   option = !option;
   option ? platform::chirp(ctx.pf) : platform::beep(ctx.pf);
 }
 
-void toggleWallCornerSwap(Context& ctx, uint8_t) {
+void toggleWallCornerSwap(Context& ctx) {
   if (!platform::shiftHeld(ctx.pf)) return;  // Ctrl+W alone does nothing, silently
   toggleOption(ctx, ctx.draw.wallCornerSwap);
 }
 
-void togglePrompts(Context& ctx, uint8_t) { toggleOption(ctx, ctx.draw.promptsOn); }
+void togglePrompts(Context& ctx) { toggleOption(ctx, ctx.draw.promptsOn); }
 
 // Saving before leaving arrives with the plan files; until then S returns
 // to the plan like Esc, with a beep.
 void leaveQuestion(Context& ctx) {
-  clearDrawingArea(ctx);
+  hideHelpReminder(ctx);
+  plan::clearDrawingArea(ctx.g());
   const uint8_t answer = ui::askLeaveDrawing(ctx);
   if (answer == 'A' || answer == 'X') exitProgram(ctx, 0);
   if (answer == 'S') platform::beep(ctx.pf);
@@ -57,91 +53,54 @@ void leaveQuestion(Context& ctx) {
   showHelpReminder(ctx);
 }
 
-void escapeKey(Context& ctx, uint8_t) {
-  if (ctx.draw.linePending) {
-    ctx.draw.linePending = false;
-    clearOdometers(ctx);
-    return;
-  }
-  if (ctx.draw.tutorialActive) return;
-  hideHelpReminder(ctx);
-  leaveQuestion(ctx);
+// Esc first drops a pending line; only then does it ask to leave.
+void escapeKey(Context& ctx) {
+  if (!ctx.draw.linePending) return leaveQuestion(ctx);
+  ctx.draw.linePending = false;
+  clearOdometers(ctx);
 }
 
-void leaveKey(Context& ctx, uint8_t) {
-  hideHelpReminder(ctx);
-  leaveQuestion(ctx);
-}
-
-void crossHairsKey(Context& ctx, uint8_t) { toggleCrossHairs(ctx); }
-
-void dimensionUnitsKey(Context& ctx, uint8_t) {
+void dimensionUnitsKey(Context& ctx) {
   platform::chirp(ctx.pf);
   ctx.draw.dimensionsInMm = !ctx.draw.dimensionsInMm;
   replayPlan(ctx);
 }
 
-void arrowKey(Context& ctx, uint8_t code) { moveCursorKey(ctx, code); }
-
-// In the tutorial these page through its screens (they arrive with it).
-void diagonalKey(Context& ctx, uint8_t code) {
-  if (ctx.draw.tutorialActive) return notBuiltYet(ctx, code);
-  moveCursorKey(ctx, code);
-}
-
-void undoKey(Context& ctx, uint8_t) {
-  if (platform::shiftHeld(ctx.pf))
-    plan::redo(ctx);
-  else
-    plan::undo(ctx);
+void undoKey(Context& ctx) {
+  if (!platform::shiftHeld(ctx.pf)) return plan::undo(ctx);
+  if (ctx.plan.undoHeld && commands::refuseWhenFull(ctx)) return;
+  plan::redo(ctx);
 }
 
 // clang-format off
 constexpr KeyBinding kPlainKeys[] = {
-    {'1', moveKey},        {'2', moveKey},      {'3', moveKey},    {'4', moveKey},
-    {'6', moveKey},        {'7', moveKey},      {'8', moveKey},    {'9', moveKey},
-    {'+', moveKey},        {'-', moveKey},      {'*', moveKey},
-    {' ', lineTypeKey},
-    {13, lineKey},         {'L', lineKey},      {'E', eraseLineKey},
-    {'=', notBuiltYet},    // clone the last command
-    {'\\', notBuiltYet},   {'/', notBuiltYet},  // doors
-    {'[', notBuiltYet},    {']', notBuiltYet},  // area calculation
-    {4, notBuiltYet},      // Ctrl+D: delete a plan file
-    {23, toggleWallCornerSwap},                 // Ctrl+W, with Shift
-    {127, togglePrompts},  // Ctrl+Backspace
+    {'1', moveCursorKey},  {'2', moveCursorKey},  {'3', moveCursorKey},  {'4', moveCursorKey},
+    {'6', moveCursorKey},  {'7', moveCursorKey},  {'8', moveCursorKey},  {'9', moveCursorKey},
+    {'+', moveCursorKey},  {'-', moveCursorKey},  {'*', moveCursorKey},  // speed, centre
+    {' ', moveCursorKey},                         // the next line type
+    {13, commands::lineKey},                      // Enter: line start or end
+    {'L', commands::lineKey},
+    {'E', commands::lineKey},                     // erase-line start or end
+    {23, toggleWallCornerSwap},                   // Ctrl+W, with Shift
+    {127, togglePrompts},                         // Ctrl+Backspace
     {kEsc, escapeKey},
 };
 
 constexpr KeyBinding kExtendedKeys[] = {
-    {59, notBuiltYet},                          // F1: help screen
-    {60, notBuiltYet},     {38, notBuiltYet},   // F2, Alt+L: load a plan
-    {63, crossHairsKey},                        // F5
-    {67, dimensionUnitsKey},                    // F9
-    {72, arrowKey},        {80, arrowKey},      {75, arrowKey},    {77, arrowKey},
-    {71, diagonalKey},     {73, diagonalKey},   {79, diagonalKey}, {81, diagonalKey},
-    {82, notBuiltYet},                          // Ins: text
-    {83, notBuiltYet},                          // Del: delete an area
-    {19, notBuiltYet},                          // Alt+R: rectangles
-    {46, notBuiltYet},                          // Alt+C: circles and ovals
-    {32, notBuiltYet},                          // Alt+D: dimensions
-    {17, notBuiltYet},                          // Alt+W: walls
-    {128, notBuiltYet},    {129, notBuiltYet},  // Alt+9, Alt+0: arcs
-    {33, notBuiltYet},                          // Alt+F: figures
-    {22, undoKey},                              // Alt+U, Shift+Alt+U
-    {31, notBuiltYet},                          // Alt+S: save
-    {25, notBuiltYet},                          // Alt+P: print
-    {49, notBuiltYet},     {30, notBuiltYet},   // Alt+N, Alt+A: new plan
-    {45, leaveKey},                             // Alt+X
-    {119, notBuiltYet},                         // Ctrl+Home: abandon the plan
-    {103, notBuiltYet},                         // Ctrl+F10: alter-plan menu
-    {94, notBuiltYet},     {95, notBuiltYet},   {96, notBuiltYet}, // Ctrl+F1 to Ctrl+F6
-    {97, notBuiltYet},     {98, notBuiltYet},   {99, notBuiltYet},
+    {63, toggleCrossHairs},                       // F5
+    {67, dimensionUnitsKey},                      // F9
+    {72, moveCursorKey},   {80, moveCursorKey},   // Up, Down: one pixel
+    {75, moveCursorKey},   {77, moveCursorKey},   // Left, Right
+    {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
+    {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
+    {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
+    {45, leaveQuestion},                          // Alt+X
 };
 // clang-format on
 
 void dispatch(Context& ctx, std::span<const KeyBinding> table, uint8_t code) {
   for (const KeyBinding& k : table)
-    if (k.code == code) return k.run(ctx, code);
+    if (k.code == code) return k.run(ctx);
   platform::beep(ctx.pf);
 }
 

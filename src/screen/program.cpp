@@ -60,13 +60,13 @@ void endAtOnce(Context& ctx, int code) {
 }  // namespace screen
 
 int saveUnsavedWork(Context& ctx) {
-  if (!ctx.plan.planModified) return 0;
-  std::string name, error;
-  if (!files::writeRecoveryPlan(ctx, name, error)) {
-    std::fprintf(stderr, "kavo: the plan could not be saved on closing: %s\n", error.c_str());
+  if (!plan::hasUnkeptChanges(ctx.plan)) return 0;
+  std::string path, error;
+  if (!files::writeRecoveryPlan(ctx, path, error)) {
+    std::fprintf(stderr, "kavo: the unsaved plan could not be kept (%s)\n", error.c_str());
     return 1;
   }
-  std::fprintf(stderr, "kavo: the unsaved plan was written to %s\n", name.c_str());
+  std::fprintf(stderr, "kavo: the unsaved plan was written to %s\n", path.c_str());
   return 0;
 }
 

@@ -15,8 +15,9 @@ struct ProgramExit {
   int code;
 };
 
-// Writes an unsaved plan to a recovery file and names it on standard error.
-// Returns the exit code: 0, or 1 when the plan could not be written.
+// Writes the plan to a recovery file, naming it on standard error, when it
+// differs from what was last saved, loaded or started. Returns the exit
+// code: 0, or 1 when the plan could not be written.
 int saveUnsavedWork(Context& ctx);
 
 // Runs the program from start-up to its end. A window close (or SIGTERM /

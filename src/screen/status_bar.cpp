@@ -16,7 +16,6 @@ constexpr gfx::ViewPort kLineTypeBox{325, 472, 430, 479, true};
 constexpr gfx::ViewPort kHelpBox{430, 472, 530, 479, true};
 constexpr gfx::ViewPort kSpeedBox{530, 472, 639, 479, true};
 constexpr gfx::ViewPort kLengthAngleBox{250, 472, 430, 479, true};
-constexpr gfx::ViewPort kStatusRow{0, 472, 639, 479, true};
 
 constexpr double kDegreesPerRadian = 57.29577951;
 
@@ -51,14 +50,10 @@ std::string fixed1(double v, int width) {
 
 }  // namespace
 
-void clearDrawingArea(Context& ctx) {
-  gfx::setViewport(ctx.g(), kDrawingArea);
-  gfx::clearViewport(ctx.g());
-}
-
 void replayPlan(Context& ctx) {
-  clearDrawingArea(ctx);
+  plan::clearDrawingArea(ctx.g());
   plan::redrawPlan(ctx);
+  showLineType(ctx, ctx.draw.lineType);
 }
 
 void openDrawingScreen(Context& ctx) {
@@ -68,12 +63,12 @@ void openDrawingScreen(Context& ctx) {
   g.writeMode = gfx::kCopyPut;
   drawingColours(ctx);
   gfx::line(g, 0, 470, 639, 470);
-  gfx::setViewport(g, kDrawingArea);
+  gfx::setViewport(g, plan::kDrawingArea);
   showModeBox(ctx);
   showSpeed(ctx);
   showHelpReminder(ctx);
   ctx.draw.lineType = 0;
-  plan::showLineType(ctx, 0);
+  showLineType(ctx, 0);
 }
 
 void showModeBox(Context& ctx) {
@@ -86,7 +81,7 @@ void showModeBox(Context& ctx) {
     gfx::outTextXY(g, (w - 2) / 2, (h - 2) / 2, ctx.metric() ? "Metric" : "USA");
     g.colour = colour;
   });
-  plan::showLineType(ctx, ctx.draw.lineType);
+  showLineType(ctx, ctx.draw.lineType);
 }
 
 std::string speedText(const Context& ctx) {
@@ -176,18 +171,22 @@ void showLengthAngle(Context& ctx, const std::string& text) {
   });
 }
 
-void clearStatusBar(Context& ctx) {
-  inBox(ctx, kStatusRow, [&](int, int) { gfx::clearViewport(ctx.g()); });
-}
-
-void restoreStatusBar(Context& ctx) {
-  showSpeed(ctx);
-  showHelpReminder(ctx);
-  plan::showLineType(ctx, ctx.draw.lineType);
+void showMessage(Context& ctx, const std::string& text) {
+  inBox(ctx, kOdometerBox, [&](int, int h) {
+    gfx::Graphics& g = ctx.g();
+    gfx::clearViewport(g);
+    const int colour = g.colour;
+    g.colour = ctx.config.promptColour;
+    justify(g, gfx::kLeftText);
+    gfx::outTextXY(g, 0, (h - 2) / 2, text);
+    g.colour = colour;
+  });
 }
 
 // The sample is a short line across the box in the drawing colour.
-void drawLineTypeSample(Context& ctx, int type) {
+void showLineType(Context& ctx, int type) {
+  plan::applyLineType(ctx.g(), type);
+  if (type < 0 || type > 2) return;
   inBox(ctx, kLineTypeBox, [&](int w, int h) {
     gfx::Graphics& g = ctx.g();
     gfx::clearViewport(g);
@@ -195,7 +194,6 @@ void drawLineTypeSample(Context& ctx, int type) {
     const int mode = g.writeMode;
     g.colour = ctx.config.drawFore;
     g.writeMode = gfx::kCopyPut;
-    plan::applyLineType(g, type);
     gfx::line(g, 10, h / 2, w - 10, h / 2);
     g.colour = colour;
     g.writeMode = mode;

@@ -14,11 +14,11 @@
 
 namespace kavo::screen {
 
-constexpr gfx::ViewPort kDrawingArea{0, 0, 639, 469, true};
-
 void openDrawingScreen(Context& ctx);
-void clearDrawingArea(Context& ctx);  // also makes it the viewport
-void replayPlan(Context& ctx);        // clear the drawing area and redraw the plan
+// Clears the drawing area, redraws the plan, and shows the line type again.
+void replayPlan(Context& ctx);
+// Sets the line type and shows its sample in the status bar (types 0 to 2).
+void showLineType(Context& ctx, int type);
 
 void showModeBox(Context& ctx);
 void showSpeed(Context& ctx);
@@ -27,9 +27,8 @@ void showHelpReminder(Context& ctx);
 void clearOdometers(Context& ctx);
 void showOdometers(Context& ctx);
 void showLengthAngle(Context& ctx, const std::string& text);
-void clearStatusBar(Context& ctx);
-void restoreStatusBar(Context& ctx);
-void drawLineTypeSample(Context& ctx, int type);
+// A message in the odometer box, in the prompt colour, until the box is next used.
+void showMessage(Context& ctx, const std::string& text);
 
 // The texts, for the boxes and for tests.
 std::string speedText(const Context& ctx);                           // after " Speed "

@@ -1,5 +1,5 @@
 // Sizing a stroked font to a height and width in device pixels, for text on
-// printer pages.
+// printer pages: printed element texts, and the print job's footer and labels.
 #pragma once
 
 #include <string_view>
@@ -8,7 +8,7 @@ namespace kavo::gfx {
 struct Graphics;
 }
 
-namespace kavo::print {
+namespace kavo::plan {
 
 // Scales the current font (user character size) so that "H" is h pixels high,
 // keeping the device's aspect ratio.
@@ -16,4 +16,4 @@ void fitFontToHeight(gfx::Graphics& g, int h);
 // The same, then narrower if `text` would be wider than w pixels.
 void fitFontToBox(gfx::Graphics& g, int h, int w, std::string_view text);
 
-}  // namespace kavo::print
+}  // namespace kavo::plan

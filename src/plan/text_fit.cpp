@@ -1,8 +1,8 @@
-#include "print/text_fit.h"
+#include "plan/text_fit.h"
 
 #include "platform/graphics.h"
 
-namespace kavo::print {
+namespace kavo::plan {
 
 namespace {
 
@@ -43,4 +43,4 @@ void fitFontToBox(gfx::Graphics& g, int h, int w, std::string_view text) {
   }
 }
 
-}  // namespace kavo::print
+}  // namespace kavo::plan

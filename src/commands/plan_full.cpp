@@ -1,0 +1,14 @@
+#include "commands/plan_full.h"
+
+#include "screen/status_bar.h"
+
+namespace kavo::commands {
+
+bool refuseWhenFull(Context& ctx) {
+  if (plan::hasRoom(ctx.plan)) return false;
+  platform::beep(ctx.pf);
+  screen::showMessage(ctx, " The plan is full: 1000 elements");
+  return true;
+}
+
+}  // namespace kavo::commands

@@ -1,0 +1,12 @@
+// The check every command makes before it draws a new element: a plan holds
+// at most 1000 elements, and a refused element is neither drawn nor stored.
+#pragma once
+
+#include "context.h"
+
+namespace kavo::commands {
+
+// When the plan is full: Beep, say so on the status bar, and return true.
+bool refuseWhenFull(Context& ctx);
+
+}  // namespace kavo::commands

@@ -1,0 +1,96 @@
+#include "plan/kinds.h"
+
+#include <algorithm>
+#include <array>
+
+#include "plan/renderer.h"
+
+namespace kavo::plan {
+
+namespace {
+
+int16_t pageX(const Context& ctx, int v) { return toPageX(ctx.units, static_cast<int16_t>(v)); }
+int16_t pageY(const Context& ctx, int v) { return toPageY(ctx.units, static_cast<int16_t>(v)); }
+
+void drawLine(Context& ctx, const PlanElement& e, const Ink&) {
+  gfx::line(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), pageX(ctx, e.x2), pageY(ctx, e.y2));
+}
+
+void drawText(Context& ctx, const PlanElement& e, const Ink& ink) {
+  gfx::Graphics& g = ctx.g();
+  setElementTextStyle(g);
+  if (ink.page) setPrintTextSize(ctx.units, g);
+  gfx::outTextXY(g, pageX(ctx, e.x1), pageY(ctx, e.y1), textOf(e));
+}
+
+void drawRectangle(Context& ctx, const PlanElement& e, const Ink&) {
+  gfx::rectangle(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), pageX(ctx, e.x2), pageY(ctx, e.y2));
+}
+
+// Old plans only: centre (X1, Y1), radius X2.
+void drawCircle(Context& ctx, const PlanElement& e, const Ink&) {
+  gfx::circle(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), pageX(ctx, e.x2));
+}
+
+void drawOval(Context& ctx, const PlanElement& e, const Ink&) {
+  gfx::ellipse(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), 0, 360, pageX(ctx, e.x2), pageY(ctx, e.y2));
+}
+
+// The area becomes the viewport for a moment and is cleared to the
+// background; its corners are put in order first.
+void clearArea(Context& ctx, const PlanElement& e, const Ink&) {
+  gfx::Graphics& g = ctx.g();
+  const gfx::ViewPort saved = g.viewport;
+  const int ax = pageX(ctx, e.x1), ay = pageY(ctx, e.y1), bx = pageX(ctx, e.x2), by = pageY(ctx, e.y2);
+  gfx::setViewport(g, {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), true});
+  gfx::clearViewport(g);
+  gfx::setViewport(g, saved);
+}
+
+// Centre (X1, Y1), from angle X2 to angle Y2, the radius in the text.
+void drawArc(Context& ctx, const PlanElement& e, const Ink&) {
+  gfx::arc(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), e.x2, e.y2, pageX(ctx, textAsInt(e)));
+}
+
+struct Row {
+  int first, last;
+  KindDrawing drawing;
+};
+
+// clang-format off
+constexpr Row kRows[] = {
+    // kinds                   shape          colour               line                 undo
+    {kind::kLine, kind::kLine,                {drawLine,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    {kind::kEraseLine, kind::kEraseLine,      {drawLine,      Colour::kBackground, Line::kOwn,          TakeOff::kDrawBack}},
+    {kind::kText, kind::kText,                {drawText,      Colour::kCurrent,    Line::kNone,         TakeOff::kPaintOver}},
+    {kind::kRectangle, kind::kRectangle,      {drawRectangle, Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    {kind::kCircle, kind::kCircle,            {drawCircle,    Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver, false}},
+    {kind::kOval, kind::kOval,                {drawOval,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    {kind::kClearedArea, kind::kClearedArea,  {clearArea,     Colour::kNone,       Line::kNone,         TakeOff::kReplay}},
+    {kind::kArc, kind::kArc,                  {drawArc,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    // Kinds whose shapes arrive with their commands: undo already knows them.
+    {kind::kFraming, kind::kFraming,          {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    {kind::kDimension, kind::kDimension,      {nullptr,       Colour::kDrawing,    Line::kThinOnScreen, TakeOff::kPaintOver}},
+    {kind::kFirstFigure, kind::kLastFigure,   {nullptr,       Colour::kCurrent,    Line::kThin,         TakeOff::kPaintOver}},
+    {kind::kDoor, kind::kDoor,                {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    {kind::kWallStart, kind::kLastWallCorner, {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay}},
+    {kind::kDoubleOval, kind::kDoubleOval,    {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    {kind::kDoubleRectangle, kind::kDoubleRectangle,
+                                              {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+};
+// clang-format on
+
+std::array<KindDrawing, 256> byKind() {
+  std::array<KindDrawing, 256> table{};
+  for (const Row& r : kRows)
+    for (int k = r.first; k <= r.last; ++k) table[k] = r.drawing;
+  return table;
+}
+
+const std::array<KindDrawing, 256> kByKind = byKind();
+
+}  // namespace
+
+const KindDrawing& kindDrawing(uint8_t kind) { return kByKind[kind]; }
+
+}  // namespace kavo::plan

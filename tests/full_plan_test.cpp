@@ -1,0 +1,75 @@
+// A full plan: the 1001st element is refused with a beep and a message, and
+// nothing is drawn or replaced, so the table holds exactly what a save keeps.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "commands/lines.h"
+#include "files/plan_file.h"
+#include "plan/undo.h"
+#include "screen_fixture.h"
+
+namespace kavo {
+namespace {
+
+struct FullPlan : test::Screen {
+  FullPlan() {
+    for (int i = 1; i <= plan::kMaxElements; ++i) add(plan::kind::kLine, i % 600, 5, i % 600, 6);
+    screen::replayPlan(ctx);
+  }
+  // The odometer box, where the message goes.
+  int messagePixels() const {
+    int n = 0;
+    for (int y = 472; y <= 479; ++y)
+      for (int x = 0; x < 250; ++x) n += platform.display.screen.at(x, y) == ctx.config.promptColour;
+    return n;
+  }
+  int beeps() const {
+    int n = 0;
+    for (const platform::Tone& t : backend.tones) n += t.frequency_hz == 100 && t.length_ms == 60;
+    return n;
+  }
+};
+
+TEST(FullPlan, ALineIsRefusedAndNothingIsDrawn) {
+  for (uint8_t key : {uint8_t{13}, uint8_t{'E'}}) {
+    FullPlan f;
+    const plan::PlanElement last = f.ctx.plan.slot(1000);
+    f.ctx.draw.cursorPos = {100, 300};
+    f.ctx.draw.key = key;
+    commands::lineKey(f.ctx);
+    f.ctx.draw.cursorPos = {500, 300};
+    commands::lineKey(f.ctx);
+    EXPECT_EQ(f.beeps(), 1);
+    EXPECT_GT(f.messagePixels(), 20);
+    EXPECT_EQ(f.platform.display.screen.at(300, 300), 0);
+    EXPECT_EQ(f.ctx.plan.nextSlot, 1001);
+    EXPECT_EQ(std::memcmp(&f.ctx.plan.slot(1000), &last, sizeof last), 0);
+    EXPECT_EQ(f.ctx.plan.slot(1001).kind, plan::kind::kEndMarker);
+    EXPECT_FALSE(f.ctx.draw.linePending);
+  }
+}
+
+TEST(FullPlan, UndoTakesOffTheLastElementAndASaveKeepsEveryElement) {
+  FullPlan f;
+  const auto records = files::planRecords(f.ctx.plan, 0);
+  ASSERT_EQ(records.size(), 1002u);  // header, 1000 elements, end record
+  EXPECT_EQ(+records[1000].x1, 1000 % 600);
+  plan::undo(f.ctx);
+  EXPECT_EQ(f.ctx.plan.nextSlot, 1000);
+  EXPECT_EQ(f.ctx.plan.undoBuffer.x1, 1000 % 600);
+}
+
+TEST(FullPlan, RedoIntoAFullPlanIsRefused) {
+  FullPlan f;
+  plan::undo(f.ctx);
+  f.add(plan::kind::kLine, 1, 1, 2, 2);  // the plan is full again
+  plan::redo(f.ctx);
+  EXPECT_EQ(f.beeps(), 1);
+  EXPECT_TRUE(f.ctx.plan.undoHeld);
+  EXPECT_EQ(f.ctx.plan.nextSlot, 1001);
+  EXPECT_EQ(+f.ctx.plan.slot(1000).x1, 1);
+}
+
+}  // namespace
+}  // namespace kavo
