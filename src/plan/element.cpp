@@ -29,9 +29,4 @@ int textAsInt(const PlanElement& e) {
   return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
 }
 
-double textAsReal(const PlanElement& e) {
-  const std::string s = textOf(e);
-  return std::strtod(s.c_str(), nullptr);
-}
-
 }  // namespace kavo::plan

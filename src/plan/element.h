@@ -50,8 +50,6 @@ constexpr uint8_t kDoubleOval = 254;
 constexpr uint8_t kDoubleRectangle = 255;
 }  // namespace kind
 
-inline bool isFigure(uint8_t k) { return k >= kind::kFirstFigure && k <= kind::kLastFigure; }
-inline bool isWall(uint8_t k) { return k >= kind::kWallStart && k <= kind::kLastWallCorner; }
 
 // A new element of `kind` between two points, drawn with line type `style`.
 PlanElement makeElement(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t style);
@@ -62,6 +60,5 @@ void setText(PlanElement& e, std::string_view text);  // cut to 71 characters
 // spacings: leading blanks skipped, digits up to the first other character;
 // 0 when there are none.
 int textAsInt(const PlanElement& e);
-double textAsReal(const PlanElement& e);
 
 }  // namespace kavo::plan

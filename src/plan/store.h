@@ -42,7 +42,6 @@ struct PlanState {
   PlanElement& header() { return elementTable[0]; }
   PlanElement& slot(int i) { return elementTable[i]; }
   const PlanElement& slot(int i) const { return elementTable[i]; }
-  int elementCount() const { return nextSlot - 1; }
 };
 
 // At start-up: slot 0 the header for `scaleFactor`, slots 1 to 51 end markers,

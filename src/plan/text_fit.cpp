@@ -28,11 +28,6 @@ int fitHeight(gfx::Graphics& g, int h, int& ym) {
 
 }  // namespace
 
-void fitFontToHeight(gfx::Graphics& g, int h) {
-  int ym;
-  fitHeight(g, h, ym);
-}
-
 void fitFontToBox(gfx::Graphics& g, int h, int w, std::string_view text) {
   int ym;
   int xm = fitHeight(g, h, ym);

@@ -11,9 +11,8 @@ struct Graphics;
 namespace kavo::plan {
 
 // Scales the current font (user character size) so that "H" is h pixels high,
-// keeping the device's aspect ratio.
-void fitFontToHeight(gfx::Graphics& g, int h);
-// The same, then narrower if `text` would be wider than w pixels.
+// keeping the device's aspect ratio, then narrower if `text` would be wider
+// than w pixels.
 void fitFontToBox(gfx::Graphics& g, int h, int w, std::string_view text);
 
 }  // namespace kavo::plan

@@ -15,8 +15,6 @@ uint8_t readKeyUpper(Context& ctx);
 // Reads until a key in `allowed` arrives, beeping at every other key.
 uint8_t readKeyFromSet(Context& ctx, std::initializer_list<uint8_t> allowed);
 
-// Three centred lines at the top of the drawing area in Triplex.
-void showPromptLines(Context& ctx, std::string_view l1, std::string_view l2, std::string_view l3, int colour);
 void showQuestionScreen(Context& ctx, std::string_view l1, std::string_view l2, std::string_view l3,
                         std::string_view l4);
 
