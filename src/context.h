@@ -9,6 +9,7 @@
 #include "plan/units.h"
 #include "platform/platform.h"
 #include "ui/configuration.h"
+#include "ui/windows.h"
 
 namespace kavo {
 
@@ -31,6 +32,11 @@ struct DrawingState {
   uint8_t key = 0;  // the last key read by the loop or a command
 };
 
+// Thrown to end the run with an exit code; runProgram catches it.
+struct ProgramExit {
+  int code;
+};
+
 struct Context {
   explicit Context(platform::Platform& p) : pf(p) {}
   Context(const Context&) = delete;
@@ -41,6 +47,7 @@ struct Context {
   plan::PlanState plan;
   plan::Units units;
   DrawingState draw;
+  ui::WindowStack windows;
 
   gfx::Graphics& g() { return pf.gfx; }
   bool metric() const { return config.measureSystem == ui::kMetric; }

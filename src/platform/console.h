@@ -16,6 +16,7 @@ constexpr int kRows = 25;
 struct Cell {
   uint8_t ch = ' ';
   uint8_t attr = 7;
+  bool operator==(const Cell&) const = default;
 };
 
 struct Console {

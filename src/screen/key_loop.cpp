@@ -12,6 +12,7 @@
 #include "screen/cursor.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
+#include "ui/keys.h"
 #include "ui/questions.h"
 
 namespace kavo::screen {

@@ -10,11 +10,6 @@ struct RunResult {
   bool scriptEnded = false;  // headless: the key script ran out
 };
 
-// Thrown to end the run; unwinds to runProgram.
-struct ProgramExit {
-  int code;
-};
-
 // Writes the plan to a recovery file, naming it on standard error, when it
 // differs from what was last saved, loaded or started. Returns the exit
 // code: 0, or 1 when the plan could not be written.
