@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/safe_write.h"
 #include "plan/store.h"
 
 namespace kavo::files {
@@ -12,11 +13,6 @@ namespace kavo::files {
 // The records a save writes: slots 0 to nextSlot, the header's bytes 1-2
 // holding the measurement system and the last record an end marker.
 std::vector<plan::PlanElement> planRecords(const plan::PlanState& plan, uint8_t measureSystem);
-
-enum class Create {
-  kNewOnly,  // fail if the name exists
-  kReplace,  // write beside it and rename over it, so the old file survives a failed write
-};
 
 // Writes the records to `path`. Returns 0, or the errno of the failure; then
 // nothing is left half-written.

@@ -1,10 +1,22 @@
 // The settings record: printer, measurement system, the eleven screen colours
-// and the owner's name. 104 bytes, kept byte for byte in the settings file.
+// and the owner's name. 104 bytes, kept byte for byte in the settings file
+// Kavo25.Cfg in the current directory, except that the file stores each
+// character of the owner's name with 2 added.
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "ui/real48.h"
+
+namespace kavo {
+struct Context;
+}
 
 namespace kavo::ui {
+
+constexpr char kConfigFileName[] = "Kavo25.Cfg";
+constexpr int kOwnerNameCapacity = 30;
 
 enum MeasureSystem : uint8_t { kUsa = 0, kMetric = 1 };
 
@@ -17,8 +29,8 @@ struct Configuration {
   uint8_t reserved4[10] = {};
   uint8_t ownerNameLength = 0;
   char ownerName[30] = {};
-  uint8_t scaleCorrectionX[6] = {0x81, 0, 0, 0, 0, 0};  // 6-byte real 1.0
-  uint8_t scaleCorrectionY[6] = {0x81, 0, 0, 0, 0, 0};
+  Real48 scaleCorrectionX = {0x81, 0, 0, 0, 0, 0};  // 1.0
+  Real48 scaleCorrectionY = {0x81, 0, 0, 0, 0, 0};
   uint8_t measureSystem = kUsa;
   uint8_t pickWithTab = 1;
   uint8_t helpFore = 4;
@@ -33,10 +45,20 @@ struct Configuration {
   uint8_t cursorColour = 1;
   uint8_t crossHairColour = 12;
   uint8_t reserved70 = 1;
-  uint8_t reserved71 = 0;
+  uint8_t reserved71 = 0;  // made 12 when read as 0
   uint8_t reserved72[32] = {};
 };
 #pragma pack(pop)
 static_assert(sizeof(Configuration) == 104, "the settings record is 104 bytes");
+
+// The owner's name; its length byte is never trusted beyond the field.
+std::string ownerName(const Configuration& c);
+
+// Reads the settings file over the built-in values. A missing file keeps
+// them; a short one is written anew from what could be read.
+void readConfiguration(Context& ctx);
+// Writes the settings whole or not at all. Returns false, leaving the old
+// file and the settings in memory as they were, when it cannot.
+bool writeConfiguration(const Context& ctx);
 
 }  // namespace kavo::ui
