@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "plan/store.h"
 #include "plan/units.h"
@@ -37,6 +38,12 @@ struct ProgramExit {
   int code;
 };
 
+// The plan files: the current plan's name (without ".PLN"), which the file
+// selection screen marks and starts on.
+struct FileState {
+  std::string planName;
+};
+
 struct Context {
   explicit Context(platform::Platform& p) : pf(p) {}
   Context(const Context&) = delete;
@@ -48,6 +55,7 @@ struct Context {
   plan::Units units;
   DrawingState draw;
   ui::WindowStack windows;
+  FileState files;
 
   gfx::Graphics& g() { return pf.gfx; }
   bool metric() const { return config.measureSystem == ui::kMetric; }

@@ -1,0 +1,194 @@
+// The file selection screen and plan files: listing, choosing and typing
+// names, saving whole or not at all, and loading damaged files safely.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "files/file_selection.h"
+#include "files/plan_file.h"
+#include "session.h"
+#include "text_screen_fixture.h"
+
+namespace kavo {
+namespace {
+
+using files::FileOperation;
+using plan::PlanElement;
+
+void touchFile(const std::string& name, size_t bytes = 83) {
+  std::ofstream(name, std::ios::binary) << std::string(bytes, '\x0b');
+}
+
+class Files : public ::testing::Test {
+ protected:
+  test::InTempDir dir;
+};
+
+TEST_F(Files, ListsPlanFilesWhateverTheirCaseAndOnlyTypeableNames) {
+  for (const char* n : {"house.pln", "GARAGE.PLN", "Shed.Pln", "toolongname.PLN", "notes.txt", "a b.PLN", ".PLN"})
+    touchFile(n);
+  std::filesystem::create_directory("DIR.PLN");
+  EXPECT_EQ(files::planFileNames("."), (std::vector<std::string>{"GARAGE", "HOUSE", "SHED"}));
+  EXPECT_EQ(files::findFile("HOUSE.PLN"), "house.pln");
+  EXPECT_TRUE(files::fileExists("shed.PLN"));
+  EXPECT_FALSE(files::fileExists("DIR.PLN"));
+  EXPECT_EQ(files::pathForSaving("HOUSE.PLN"), "house.pln");
+  EXPECT_EQ(files::pathForSaving("NEW.PLN"), "NEW.PLN");
+}
+
+TEST_F(Files, CursorKeysMoveOverTheGrid) {
+  for (int i = 0; i < 10; ++i) touchFile("F" + std::to_string(i) + ".PLN");
+  struct Case {
+    const char* keys;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"Enter", "F0.PLN"},
+      {"Right Right Down Enter", "F2.PLN"},  // nothing below column 3
+      {"Down Enter", "F8.PLN"},
+      {"Down End Enter", "F9.PLN"},
+      {"PgDn Enter", "F9.PLN"},
+      {"PgDn PgUp Enter", "F0.PLN"},
+      {"Right Right Right Home Enter", "F0.PLN"},
+      {"End Enter", "F7.PLN"},
+      {"Esc", "F0"},
+  };
+  for (const Case& c : cases) {
+    test::TextScreen t(c.keys);
+    EXPECT_EQ(files::runFileSelection(t.ctx, FileOperation::kLoad), c.answer) << c.keys;
+  }
+}
+
+TEST_F(Files, SixteenFilesPageDownToTheEndOfRowTwo) {
+  for (int i = 10; i < 26; ++i) touchFile("F" + std::to_string(i) + ".PLN");
+  test::TextScreen t("PgDn Enter");
+  EXPECT_EQ(files::runFileSelection(t.ctx, FileOperation::kLoad), "F25.PLN");
+}
+
+TEST_F(Files, TypedNames) {
+  touchFile("OLD.PLN");
+  struct Case {
+    const char* keys;
+    FileOperation op;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"h o u s e Enter", FileOperation::kSave, "HOUSE.PLN"},
+      {"a b c d e f g h", FileOperation::kSave, "ABCDEFGH.PLN"},  // eight letters end the name
+      {"a b . c", FileOperation::kSave, "AB.PLN"},
+      {"a Backspace Backspace Up b Enter", FileOperation::kSave, "B.PLN"},
+      {"o l d Esc", FileOperation::kSave, ""},
+      {"o l d Enter N Esc", FileOperation::kSave, "OLD"},  // not overwritten: the list again
+      {"o l d Enter Y", FileOperation::kSave, "OLD.PLN"},
+      {"O L D Enter", FileOperation::kLoad, "OLD.PLN"},
+      {"n e w Enter Up Esc", FileOperation::kLoad, "OLD"},  // not here: any key, the list again
+      {"n e w Enter x Enter", FileOperation::kDelete, "OLD.PLN"},
+  };
+  for (const Case& c : cases) {
+    test::TextScreen t(c.keys);
+    EXPECT_EQ(files::runFileSelection(t.ctx, c.op), c.answer) << c.keys;
+  }
+}
+
+TEST_F(Files, ShowsTheGridAndMarksTheCurrentPlan) {
+  for (const char* n : {"A.PLN", "B.PLN", "C.PLN"}) touchFile(n);
+  test::TextScreen t("");
+  t.ctx.files.planName = "B";
+  EXPECT_THROW(files::runFileSelection(t.ctx, FileOperation::kSave), platform::ScriptEnded);
+  EXPECT_EQ(t.row(1, 13, 70), " \x1B SAVING File..     Esc to Leave without selecting   \x1A ");
+  EXPECT_EQ(t.row(2, 2, 22), "A         B         C");
+  EXPECT_EQ(t.attr(12, 2), 5 + 16 * 7);  // the current plan
+  EXPECT_EQ(t.attr(2, 2), 0 + 16 * 7);
+  EXPECT_EQ(t.row(25, 2, 20), " Use Arrow Keys..Ho");
+}
+
+TEST_F(Files, AnEmptyDirectoryIsExplained) {
+  test::TextScreen t("Enter");
+  EXPECT_EQ(files::runFileSelection(t.ctx, FileOperation::kLoad), ".PLN");
+  test::TextScreen shown("");
+  EXPECT_THROW(files::runFileSelection(shown.ctx, FileOperation::kSave), platform::ScriptEnded);
+  EXPECT_EQ(shown.row(4, 2, 40), " There are no .PLN files to be found in");
+  EXPECT_EQ(shown.row(6, 42, 64), "Please Type a File Name");
+}
+
+// A plan file of the given records, each a fresh element of `kind`.
+std::string planBytes(int elements, uint8_t kind = plan::kind::kLine) {
+  std::string bytes(83, '\0');
+  bytes[0] = 11;
+  for (int i = 0; i < elements; ++i) {
+    PlanElement e = plan::makeElement(kind, i, i, i + 5, i + 5, 0);
+    bytes.append(reinterpret_cast<const char*>(&e), 83);
+  }
+  PlanElement end{};
+  end.kind = plan::kind::kEndMarker;
+  return bytes.append(reinterpret_cast<const char*>(&end), 83);
+}
+
+TEST_F(Files, DamagedPlanFilesLoadWhatIsSafe) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> bytes;
+    int elements;
+    std::function<bool(const files::LoadDamage&)> reported;
+  };
+  auto withElement = [](std::function<void(PlanElement&)> spoil) {
+    return [=] {
+      std::string b = planBytes(3);
+      PlanElement e;
+      std::memcpy(&e, b.data() + 2 * 83, 83);
+      spoil(e);
+      std::memcpy(b.data() + 2 * 83, &e, 83);
+      return b;
+    };
+  };
+  const Case cases[] = {
+      {"sound", [] { return planBytes(3); }, 3, [](auto& d) { return d.describe().empty(); }},
+      {"a cut-off record", [] { return planBytes(3).substr(0, 4 * 83 + 20); }, 3,
+       [](auto& d) { return d.partialBytes == 20; }},
+      {"no end record", [] { return planBytes(3).substr(0, 4 * 83); }, 3, [](auto& d) { return d.noEndRecord; }},
+      {"more than a plan holds", [] { return planBytes(1200); }, 1000,
+       [](auto& d) { return d.elementsLeftOut == 200; }},
+      {"a text length beyond the field", withElement([](PlanElement& e) { e.textLength = 250; }), 3,
+       [](auto& d) { return d.textsCut == 1; }},
+      {"absurd coordinates", withElement([](PlanElement& e) { e.x2 = 32767, e.y1 = -32768; }), 3,
+       [](auto& d) { return d.coordinatesBrought == 1; }},
+      {"records after an embedded end record",
+       [] {
+         std::string b = planBytes(2);
+         return b + planBytes(5).substr(83);
+       },
+       2, [](auto& d) { return d.describe().empty(); }},
+      {"a bad scale", [] { std::string b = planBytes(1); b[0] = 0; return b; }, 1,
+       [](auto& d) { return d.scaleRepaired; }},
+  };
+  for (const Case& c : cases) {
+    const std::string b = c.bytes();
+    std::ofstream("X.PLN", std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
+    test::TextScreen t;
+    files::LoadDamage damage;
+    ASSERT_TRUE(files::readPlanFile("X.PLN", t.ctx.plan, damage)) << c.name;
+    const plan::PlanState& p = t.ctx.plan;
+    EXPECT_EQ(p.nextSlot, c.elements + 1) << c.name;
+    EXPECT_TRUE(c.reported(damage)) << c.name;
+    for (int i = p.nextSlot; i <= p.slotCount; ++i)
+      ASSERT_EQ(p.slot(i).kind, plan::kind::kEndMarker) << c.name << " slot " << i;
+    for (int i = 1; i < p.nextSlot; ++i) {
+      ASSERT_LE(p.slot(i).textLength, 71) << c.name;
+      ASSERT_LE(std::abs(p.slot(i).x2), 16000) << c.name;
+    }
+    EXPECT_GE(plan::headerScaleFactor(p), 1) << c.name;
+  }
+}
+
+TEST_F(Files, AFileShorterThanARecordIsNotLoaded) {
+  touchFile("X.PLN", 40);
+  test::TextScreen t;
+  files::LoadDamage damage;
+  EXPECT_FALSE(files::readPlanFile("X.PLN", t.ctx.plan, damage));
+}
+
+}  // namespace
+}  // namespace kavo
