@@ -98,7 +98,7 @@ TEST_F(Files, ShowsTheGridAndMarksTheCurrentPlan) {
   test::TextScreen t("");
   t.ctx.files.planName = "B";
   EXPECT_THROW(files::runFileSelection(t.ctx, FileOperation::kSave), platform::ScriptEnded);
-  EXPECT_EQ(t.row(1, 13, 70), " \x1B SAVING File..     Esc to Leave without selecting   \x1A ");
+  EXPECT_EQ(t.row(1, 13, 68), " \x1B SAVING File..     Esc to Leave without selecting   \x1A ");
   EXPECT_EQ(t.row(2, 2, 22), "A         B         C");
   EXPECT_EQ(t.attr(12, 2), 5 + 16 * 7);  // the current plan
   EXPECT_EQ(t.attr(2, 2), 0 + 16 * 7);
