@@ -29,6 +29,7 @@ struct DrawingState {
   bool promptsOn = true;
   bool dimensionsInMm = false;
   bool wallCornerSwap = true;
+  int wallSpacing = 4;  // pixels between the faces of a double wall
   bool printerCheck = true;
   uint8_t key = 0;  // the last key read by the loop or a command
 };
@@ -56,6 +57,7 @@ struct Context {
   DrawingState draw;
   ui::WindowStack windows;
   FileState files;
+  uint8_t startupAttr = 7;  // the text attribute at start-up, put back at the end
 
   gfx::Graphics& g() { return pf.gfx; }
   bool metric() const { return config.measureSystem == ui::kMetric; }

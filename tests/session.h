@@ -13,8 +13,16 @@
 
 namespace kavo::test {
 
+// The keys from start-up to a new, empty plan at the default size: Esc past
+// the title, the opening menu's "new plan", Enter for the default size.
+constexpr std::string_view kToANewPlan = "Esc 1 Enter ";
+
 struct Session {
-  explicit Session(std::string_view script) : backend(script), platform(backend), ctx(platform) {}
+  // `script` runs on the drawing screen of a new plan.
+  explicit Session(std::string_view script) : Session(kToANewPlan, script) {}
+  // `script` runs from start-up, after `prefix`.
+  Session(std::string_view prefix, std::string_view script)
+      : backend(std::string(prefix) + std::string(script)), platform(backend), ctx(platform) {}
 
   RunResult run() { return result = runProgram(ctx); }
 

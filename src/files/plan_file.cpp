@@ -131,10 +131,11 @@ void loadPlan(Context& ctx, std::string name) {
   ctx.files.planName = beforeFirstDot(name);
 }
 
-void savePlan(Context& ctx) {
+bool savePlan(Context& ctx) {
   platform::enterText(ctx.pf);
   const std::string selected = runFileSelection(ctx, FileOperation::kSave);
-  if (hasPlanExtension(selected)) {
+  const bool chosen = hasPlanExtension(selected);
+  if (chosen) {
     plan::PlanState& plan = ctx.plan;
     plan.slot(plan.nextSlot).kind = plan::kind::kEndMarker;
     plan.header().x1 = ctx.metric() ? 1 : 0;
@@ -145,12 +146,13 @@ void savePlan(Context& ctx) {
       platform::highTone(ctx.pf);
       notSavedWindow(ctx, selected, failure);
       screen::openDrawingScreen(ctx);
-      return;
+      return false;
     }
     plan::markKept(plan);
   }
   ctx.files.planName = beforeFirstDot(selected);
   screen::openDrawingScreen(ctx);
+  return chosen;
 }
 
 void deletePlanFile(Context& ctx, const std::string& name) {

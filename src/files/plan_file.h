@@ -43,7 +43,9 @@ bool readPlanFile(const std::string& path, plan::PlanState& plan, LoadDamage& da
 
 // The drawing screen's and the opening menu's file operations.
 void loadPlan(Context& ctx, std::string name);
-void savePlan(Context& ctx);
+// Returns whether the plan was written; a cancelled or failed save keeps it
+// only in memory, and the caller must not let it go.
+bool savePlan(Context& ctx);
 void deletePlanFile(Context& ctx, const std::string& name);
 // After a load: whether to go on when the plan was saved in the other
 // measurement system (the user is asked).

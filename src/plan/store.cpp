@@ -81,10 +81,7 @@ bool appendElement(PlanState& plan, const PlanElement& e) {
 }
 
 std::vector<PlanElement> keptRecords(const PlanState& plan) {
-  std::vector<PlanElement> records(plan.elementTable.begin(), plan.elementTable.begin() + plan.nextSlot);
-  records.front() = PlanElement{};
-  records.front().kind = plan.elementTable[0].kind;  // the scale; the rest is written on saving
-  return records;
+  return std::vector<PlanElement>(plan.elementTable.begin() + 1, plan.elementTable.begin() + plan.nextSlot);
 }
 
 void markKept(PlanState& plan) { plan.lastKept = keptRecords(plan); }

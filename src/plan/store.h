@@ -35,8 +35,8 @@ struct PlanState {
   PlanElement undoBuffer{};
   bool undoHeld = false;
 
-  // The header and elements as the plan was last saved, loaded or started:
-  // what decides whether closing the program must keep the plan.
+  // The elements as the plan was last saved, loaded or started: what decides
+  // whether closing the program must keep the plan.
   std::vector<PlanElement> lastKept;
 
   PlanElement& header() { return elementTable[0]; }
@@ -60,7 +60,7 @@ bool hasRoom(const PlanState& plan);
 // when the plan is full.
 bool appendElement(PlanState& plan, const PlanElement& e);
 
-// The header's byte 0 and the elements, for comparing plans.
+// The elements, for comparing plans.
 std::vector<PlanElement> keptRecords(const PlanState& plan);
 // The plan as it stands is saved, loaded or freshly started.
 void markKept(PlanState& plan);

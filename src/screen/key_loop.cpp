@@ -10,9 +10,12 @@
 #include "commands/plan_full.h"
 #include "plan/undo.h"
 #include "screen/cursor.h"
+#include "screen/plan_keys.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
 #include "ui/keys.h"
+#include "ui/menu.h"
+#include "ui/opening_menu.h"
 #include "ui/questions.h"
 
 namespace kavo::screen {
@@ -42,23 +45,14 @@ void toggleWallCornerSwap(Context& ctx) {
 
 void togglePrompts(Context& ctx) { toggleOption(ctx, ctx.draw.promptsOn); }
 
-// Saving before leaving arrives with the plan files; until then S returns
-// to the plan like Esc, with a beep.
-void leaveQuestion(Context& ctx) {
-  hideHelpReminder(ctx);
-  plan::clearDrawingArea(ctx.g());
-  const uint8_t answer = ui::askLeaveDrawing(ctx);
-  if (answer == 'A' || answer == 'X') exitProgram(ctx, 0);
-  if (answer == 'S') platform::beep(ctx.pf);
-  replayPlan(ctx);
-  showHelpReminder(ctx);
-}
-
 // Esc first drops a pending line; only then does it ask to leave.
 void escapeKey(Context& ctx) {
-  if (!ctx.draw.linePending) return leaveQuestion(ctx);
-  ctx.draw.linePending = false;
-  clearOdometers(ctx);
+  if (ctx.draw.linePending) {
+    ctx.draw.linePending = false;
+    return clearOdometers(ctx);
+  }
+  ui::closeAllWindows(ctx);
+  leaveQuestion(ctx);
 }
 
 void dimensionUnitsKey(Context& ctx) {
@@ -82,12 +76,14 @@ constexpr KeyBinding kPlainKeys[] = {
     {13, commands::lineKey},                      // Enter: line start or end
     {'L', commands::lineKey},
     {'E', commands::lineKey},                     // erase-line start or end
+    {4, deleteFileKey},                           // Ctrl+D: delete a plan file
     {23, toggleWallCornerSwap},                   // Ctrl+W, with Shift
     {127, togglePrompts},                         // Ctrl+Backspace
     {kEsc, escapeKey},
 };
 
 constexpr KeyBinding kExtendedKeys[] = {
+    {60, loadKey},         {38, loadKey},         // F2, Alt+L: load a plan
     {63, toggleCrossHairs},                       // F5
     {67, dimensionUnitsKey},                      // F9
     {72, moveCursorKey},   {80, moveCursorKey},   // Up, Down: one pixel
@@ -95,7 +91,10 @@ constexpr KeyBinding kExtendedKeys[] = {
     {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
+    {31, saveKey},                                // Alt+S
+    {49, newPlanKey},      {30, newPlanKey},      // Alt+N, Alt+A: a new plan
     {45, leaveQuestion},                          // Alt+X
+    {119, abandonKey},                            // Ctrl+Home: abandon the plan
 };
 // clang-format on
 
@@ -112,10 +111,14 @@ void handleOneKey(Context& ctx) {
   const uint8_t first = ui::readKeyUpper(ctx);
   platform::forceNumLock(ctx.pf);
   drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
-  if (first == 0)
-    dispatch(ctx, kExtendedKeys, ui::readKeyRaw(ctx));
-  else
-    dispatch(ctx, kPlainKeys, first);
+  try {
+    if (first == 0)
+      dispatch(ctx, kExtendedKeys, ui::readKeyRaw(ctx));
+    else
+      dispatch(ctx, kPlainKeys, first);
+  } catch (const ui::BackToOpeningMenu&) {  // N to a menu's quit question
+    ui::openingMenu(ctx);
+  }
   drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
   if (d.linePending) {
     showOdometers(ctx);

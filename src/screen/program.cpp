@@ -6,6 +6,10 @@
 #include "screen/cursor.h"
 #include "screen/key_loop.h"
 #include "screen/status_bar.h"
+#include "ui/configuration.h"
+#include "ui/keys.h"
+#include "ui/opening_menu.h"
+#include "ui/windows.h"
 
 namespace kavo {
 
@@ -14,25 +18,65 @@ namespace screen {
 namespace {
 
 constexpr char kClosingMessage[] = "Thank you for using Kavo products";
+constexpr int kRed = 4, kBlue = 1, kGrey = 7;
 
-// Until the opening menu exists the program starts on a new, empty plan as
-// the menu's "new plan" would leave it.
-void openNewPlan(Context& ctx) {
-  plan::clearPlan(ctx.plan, ctx.units.scaleFactor);
-  ctx.plan.planModified = false;
-  openDrawingScreen(ctx);
-  resetSpeed(ctx);
+void writeAt(console::Console& c, int x, int y, std::string_view text) {
+  console::gotoXY(c, x, y);
+  console::write(c, text);
 }
 
 }  // namespace
 
+void titleScreen(Context& ctx) {
+  console::Console& c = ctx.pf.display.console;
+  console::textBackground(c, 0);
+  console::clrScr(c);
+  ui::openWindow(ctx, 2, 1, 79, 9, kGrey, kRed, "");
+  console::textBackground(c, kGrey);
+  console::clrScr(c);
+  console::textColour(c, kRed);
+  writeAt(c, 34, 1, "KAVO");
+  console::textColour(c, kBlue);
+  writeAt(c, 69, 1, "Ver 2.7");
+  writeAt(c, 13, 2, "A  quick and easy way to Draw & Print Floor Plans");
+  writeAt(c, 12, 5, "Supports dot matrix 24 & 9 pin and HP Laser compatibles");
+  writeAt(c, 26, 6, "Color VGA monitors only!");
+  ui::openWindow(ctx, 2, 20, 79, 24, kGrey, kRed, "");
+  console::textBackground(c, kGrey);
+  console::clrScr(c);
+  console::textColour(c, kBlue);
+  writeAt(c, 35, 3, "Hit Esc");
+  while (ui::readKeyRaw(ctx) != ui::kEsc) {
+  }
+  ui::closeAllWindows(ctx);
+}
+
+void showVideoRequirement(Context& ctx, std::string_view failure) {
+  console::Console& c = ctx.pf.display.console;
+  platform::enterText(ctx.pf);
+  console::clrScr(c);
+  ui::paintBackdrop(ctx);
+  writeAt(c, 18, 10, "     In order to make decent floor plans,     ");
+  writeAt(c, 18, 11, "  this program requires a 640x480 VGA mode    ");
+  // The screen is always the VGA driver in its 640 x 480 mode here.
+  writeAt(c, 5, 16, "   The detected Video Graphics Driver is: VGA... GraphMode is: 640 x 480  ");
+  writeAt(c, 18, 23, "  Esc returns to DOS.....Enter to Continue  ");
+  if (!failure.empty()) writeAt(c, 30, 21, failure);
+  console::setCursorShape(c, 32, 0);
+  if (ui::readKeyFromSet(ctx, ui::keySet({ui::kEnter, ui::kEsc})) == ui::kEsc) exitProgram(ctx, 1);
+}
+
 void startProgram(Context& ctx) {
+  ui::initWindowStack(ctx);
+  ctx.startupAttr = ctx.pf.display.console.attr;
+  titleScreen(ctx);
+  ui::readConfiguration(ctx);
   ctx.units.scaleFactor = 1;
   plan::initElementStore(ctx.plan, ctx.units.scaleFactor);
   ctx.draw.dimensionsInMm = ctx.metric();
   ctx.units.printScaleX = ctx.units.printScaleY = 1.0;
   platform::forceNumLock(ctx.pf);
-  openNewPlan(ctx);
+  ui::openingMenu(ctx);
   ctx.draw.cursorPos = {319, 239};
   drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y);
   runDrawingLoop(ctx);
@@ -41,7 +85,8 @@ void startProgram(Context& ctx) {
 void exitProgram(Context& ctx, int code) {
   console::Console& c = ctx.pf.display.console;
   platform::enterText(ctx.pf);
-  c.attr = 7;
+  c.attr = ctx.startupAttr;
+  for (int i = 0; i < ui::kMaxWindows; ++i) ui::closeWindow(ctx);
   console::setCursorShape(c, 6, 7);
   console::window(c, 1, 1, 80, 25);
   console::clrScr(c);

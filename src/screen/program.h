@@ -1,6 +1,8 @@
 // Start-up, the end of the program, and the run as a whole.
 #pragma once
 
+#include <string_view>
+
 #include "context.h"
 
 namespace kavo {
@@ -23,6 +25,11 @@ RunResult runProgram(platform::Platform& p);
 namespace screen {
 
 [[noreturn]] void startProgram(Context& ctx);
+// The title, until Esc.
+void titleScreen(Context& ctx);
+// Shown when the graphics screen cannot be opened (`failure` says why):
+// Enter goes on, Esc ends the program with exit code 1.
+void showVideoRequirement(Context& ctx, std::string_view failure);
 // The closing screen and message, then the end with `code`.
 [[noreturn]] void exitProgram(Context& ctx, int code);
 // Leaves graphics and ends with `code`, without a question or message.

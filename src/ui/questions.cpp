@@ -29,4 +29,14 @@ uint8_t askLeaveDrawing(Context& ctx) {
   return readKeyFromSet(ctx, keySet({kEsc, 'A', 'S', 'X'}));
 }
 
+void showLoadQuestion(Context& ctx) {
+  showQuestionScreen(ctx, "LOAD a NEW FILE?", "Press <A> to ABANDON this Plan now",
+                     "Press <S> to SAVE this Plan first", "<ESC> to RETURN to the CURRENT PLAN");
+}
+
+void showAbandonQuestion(Context& ctx) {
+  showQuestionScreen(ctx, "ABANDON THIS PLAN?", "Press <A> to abandon this Plan now",
+                     "<S> to save this Plan first.", "<ESC> to RETURN to the CURRENT PLAN");
+}
+
 }  // namespace kavo::ui

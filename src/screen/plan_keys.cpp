@@ -1,0 +1,105 @@
+#include "screen/plan_keys.h"
+
+#include "commands/drawing_size.h"
+#include "files/file_selection.h"
+#include "files/plan_file.h"
+#include "plan/renderer.h"
+#include "screen/program.h"
+#include "screen/status_bar.h"
+#include "ui/keys.h"
+#include "ui/opening_menu.h"
+#include "ui/questions.h"
+#include "ui/windows.h"
+
+namespace kavo::screen {
+
+namespace {
+
+uint8_t readAnswer(Context& ctx) { return ui::readKeyFromSet(ctx, ui::keySet({ui::kEsc, 'A', 'S'})); }
+
+void backToThePlan(Context& ctx) {
+  replayPlan(ctx);
+  showHelpReminder(ctx);
+}
+
+// The plan goes, and the opening menu chooses what comes next.
+void toOpeningMenu(Context& ctx) {
+  platform::enterText(ctx.pf);
+  plan::clearPlan(ctx.plan, ctx.units.scaleFactor);
+  ctx.plan.planModified = false;
+  ui::openingMenu(ctx);
+}
+
+}  // namespace
+
+void loadKey(Context& ctx) {
+  if (ctx.plan.planModified) {
+    plan::clearDrawingArea(ctx.g());
+    ui::showLoadQuestion(ctx);
+    const uint8_t answer = readAnswer(ctx);
+    if (answer == ui::kEsc || (answer == 'S' && !files::savePlan(ctx))) return replayPlan(ctx);
+    ctx.files.planName.clear();
+  }
+  platform::enterText(ctx.pf);
+  const std::string selected = files::runFileSelection(ctx, files::FileOperation::kLoad);
+  if (files::fileExists(selected)) {
+    plan::clearPlan(ctx.plan, ctx.units.scaleFactor);
+    files::loadPlan(ctx, selected);
+  }
+  if (files::confirmPlanMode(ctx, selected)) {
+    openDrawingScreen(ctx);
+    replayPlan(ctx);
+    showSpeed(ctx);
+  } else {
+    ui::closeAllWindows(ctx);
+    ui::openingMenu(ctx);
+  }
+}
+
+void saveKey(Context& ctx) {
+  files::savePlan(ctx);
+  plan::redrawPlan(ctx);
+}
+
+void deleteFileKey(Context& ctx) {
+  platform::enterText(ctx.pf);
+  files::deletePlanFile(ctx, files::runFileSelection(ctx, files::FileOperation::kDelete));
+  openDrawingScreen(ctx);
+  replayPlan(ctx);
+}
+
+void newPlanKey(Context& ctx) {
+  hideHelpReminder(ctx);
+  plan::clearDrawingArea(ctx.g());
+  ui::showAbandonQuestion(ctx);
+  const uint8_t answer = readAnswer(ctx);
+  if (answer == ui::kEsc || (answer == 'S' && !files::savePlan(ctx))) return backToThePlan(ctx);
+  if (answer == 'A') ctx.files.planName.clear();
+  plan::clearDrawingArea(ctx.g());
+  plan::clearPlan(ctx.plan, ctx.units.scaleFactor);
+  ctx.plan.planModified = false;
+  commands::chooseDrawingSize(ctx);
+  ctx.draw.linePending = false;
+  clearOdometers(ctx);
+}
+
+void abandonKey(Context& ctx) {
+  hideHelpReminder(ctx);
+  plan::clearDrawingArea(ctx.g());
+  ui::showAbandonQuestion(ctx);
+  const uint8_t answer = readAnswer(ctx);
+  if (answer == ui::kEsc || (answer == 'S' && !files::savePlan(ctx))) return backToThePlan(ctx);
+  if (answer == 'A') ctx.draw.linePending = false;
+  toOpeningMenu(ctx);
+}
+
+void leaveQuestion(Context& ctx) {
+  hideHelpReminder(ctx);
+  plan::clearDrawingArea(ctx.g());
+  const uint8_t answer = ui::askLeaveDrawing(ctx);
+  if (answer == 'A' || answer == 'X') exitProgram(ctx, 0);
+  if (answer == ui::kEsc || !files::savePlan(ctx)) return backToThePlan(ctx);
+  toOpeningMenu(ctx);
+}
+
+}  // namespace kavo::screen
