@@ -1,0 +1,190 @@
+// Whole-program sessions through the text screens: start-up, the opening
+// and option menus, and saving, loading and deleting plans.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "session.h"
+#include "ui/configuration.h"
+
+namespace kavo {
+namespace {
+
+using test::Session;
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string row(const Session& s, int y, int x1, int x2) {
+  std::string out;
+  for (int x = x1; x <= x2; ++x) out += static_cast<char>(console::cellAt(s.platform.display.console, x, y).ch);
+  return out;
+}
+
+class PlanSession : public ::testing::Test {
+ protected:
+  test::InTempDir dir;
+};
+
+// Two lines, saved as HOUSE: Alt+S, the name, Enter.
+constexpr std::string_view kDrawAndSave = "Enter 6 6 Enter 2 Enter 4 Enter Alt+S h o u s e Enter ";
+
+TEST_F(PlanSession, SavedPlansLoadBackTheSame) {
+  Session saved(kDrawAndSave);
+  saved.run();
+  ASSERT_EQ(saved.elements(), 2);
+  const std::string bytes = fileBytes("HOUSE.PLN");
+  ASSERT_EQ(bytes.size(), 4u * 83);  // header, two elements, end record
+  EXPECT_EQ(bytes[0], 11);
+  EXPECT_EQ(std::memcmp(bytes.data() + 83, &saved.element(1), 83), 0);
+  EXPECT_EQ(std::memcmp(bytes.data() + 166, &saved.element(2), 83), 0);
+  EXPECT_EQ(bytes[3 * 83], plan::kind::kEndMarker);
+  EXPECT_EQ(saved.ctx.files.planName, "HOUSE");
+
+  // From the opening menu: load, the first file of the list.
+  Session loaded("Esc ", "2 Enter");
+  loaded.run();
+  ASSERT_EQ(loaded.elements(), 2);
+  EXPECT_EQ(std::memcmp(&loaded.element(2), &saved.element(2), 83), 0);
+  EXPECT_TRUE(loaded.ctx.plan.planModified);
+  EXPECT_EQ(loaded.ctx.plan.nextSlot, 3);
+  EXPECT_EQ(loaded.platform.display.mode, platform::DisplayMode::kGraphics);
+}
+
+TEST_F(PlanSession, OverwriteAsksFirst) {
+  Session first(kDrawAndSave);
+  first.run();
+  const std::string before = fileBytes("HOUSE.PLN");
+  // Three lines saved as HOUSE again: N brings the list back (Esc leaves it), Y replaces.
+  constexpr std::string_view kThreeLines = "Enter 6 Enter Enter 2 Enter Enter 4 Enter Alt+S h o u s e Enter ";
+  Session no(std::string(kThreeLines) + "N Esc");
+  no.run();
+  EXPECT_EQ(fileBytes("HOUSE.PLN"), before);
+  EXPECT_EQ(no.elements(), 3);
+  Session yes(std::string(kThreeLines) + "Y");
+  yes.run();
+  EXPECT_EQ(fileBytes("HOUSE.PLN").size(), 5u * 83);
+}
+
+// Files may grow to 100 bytes while it lives: a disk that fills up mid-write.
+class SmallDisk {
+ public:
+  SmallDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit small = saved_;
+    small.rlim_cur = 100;
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~SmallDisk() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(PlanSession, AFailedSaveKeepsTheOldFileAndThePlanAndSaysSo) {
+  Session first(kDrawAndSave);
+  first.run();
+  const std::string before = fileBytes("HOUSE.PLN");
+  constexpr std::string_view kSaveThreeLines = "Enter 6 Enter Enter 2 Enter Enter 4 Enter Alt+S h o u s e Enter Y ";
+  {
+    SmallDisk disk;
+    Session shown(kSaveThreeLines);  // the script ends on the message
+    shown.run();
+    EXPECT_EQ(shown.count(900, 250), 2);
+    EXPECT_NE(row(shown, 8, 4, 76).find("The Plan was NOT saved"), std::string::npos);
+    EXPECT_NE(row(shown, 10, 4, 76).find("HOUSE.PLN could not be written"), std::string::npos);
+    Session after(std::string(kSaveThreeLines) + "Esc");
+    after.run();
+    EXPECT_EQ(after.elements(), 3);
+    EXPECT_EQ(after.platform.display.mode, platform::DisplayMode::kGraphics);
+  }
+  EXPECT_EQ(fileBytes("HOUSE.PLN"), before);
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(PlanSession, QuitQuestionOfTheOpeningMenu) {
+  Session stay("Esc ", "Esc N Esc Y");
+  stay.run();
+  EXPECT_EQ(stay.result.exitCode, 0);
+  EXPECT_FALSE(stay.result.scriptEnded);
+  EXPECT_EQ(row(stay, 14, 18, 50), "Thank you for using Kavo products");
+}
+
+TEST_F(PlanSession, OptionMenuTogglesTheModeAndSavesIt) {
+  Session s("Esc ", "4 2 1");
+  s.run();
+  EXPECT_TRUE(s.ctx.metric());
+  EXPECT_TRUE(s.ctx.draw.dimensionsInMm);
+  ASSERT_TRUE(std::filesystem::exists(ui::kConfigFileName));
+  EXPECT_EQ(fileBytes(ui::kConfigFileName)[57], 1);
+  std::filesystem::remove(ui::kConfigFileName);
+  Session twice("Esc ", "4 2 2 Esc");
+  twice.run();
+  EXPECT_FALSE(twice.ctx.metric());
+  EXPECT_FALSE(std::filesystem::exists(ui::kConfigFileName));  // Esc writes nothing
+  EXPECT_EQ(twice.ctx.draw.cursorSpeed, 0);
+}
+
+TEST_F(PlanSession, AModeMismatchIsAskedAfterLoading) {
+  Session usa(kDrawAndSave);
+  usa.run();
+  std::ofstream(ui::kConfigFileName, std::ios::binary).write(reinterpret_cast<const char*>(&usa.ctx.config), 57)
+      << '\x01';  // a short settings file in Metric mode
+  Session enter("Esc ", "2 Enter Enter");
+  enter.run();
+  EXPECT_EQ(enter.elements(), 2);
+  EXPECT_EQ(enter.platform.display.mode, platform::DisplayMode::kGraphics);
+  Session esc("Esc ", "2 Enter Esc");
+  esc.run();
+  EXPECT_EQ(esc.platform.display.mode, platform::DisplayMode::kText);  // the opening menu again
+  EXPECT_EQ(row(esc, 10, 13, 69).find("Do you want to:"), 20u);
+}
+
+TEST_F(PlanSession, DeletingAsksYesOrNo) {
+  Session saved(kDrawAndSave);
+  saved.run();
+  Session no(std::string(kDrawAndSave) + "Ctrl+D Enter N");
+  no.run();
+  EXPECT_TRUE(std::filesystem::exists("HOUSE.PLN"));
+  Session yes("Ctrl+D Enter Y");
+  yes.run();
+  EXPECT_FALSE(std::filesystem::exists("HOUSE.PLN"));
+}
+
+TEST_F(PlanSession, ACancelledSaveNeverLosesThePlan) {
+  for (const char* keys : {"Enter 6 Enter Esc S Esc", "Enter 6 Enter Alt+N S Esc", "Enter 6 Enter Ctrl+Home S Esc",
+                           "Enter 6 Enter F2 S Esc"}) {
+    Session s(keys);
+    s.run();
+    EXPECT_EQ(s.elements(), 1) << keys;
+    EXPECT_EQ(s.platform.display.mode, platform::DisplayMode::kGraphics) << keys;
+  }
+}
+
+TEST_F(PlanSession, NewPlanAndAbandonAnswers) {
+  Session fresh("Enter 6 Enter Alt+N A + Enter");
+  fresh.run();
+  EXPECT_EQ(fresh.elements(), 0);
+  EXPECT_EQ(fresh.ctx.plan.header().kind, 12);  // scale 2 chosen
+  EXPECT_EQ(fresh.ctx.draw.wallSpacing, 2);
+  Session keep("Enter 6 Enter Alt+N Esc");
+  keep.run();
+  EXPECT_EQ(keep.elements(), 1);
+  Session abandon("Enter 6 Enter Ctrl+Home A");
+  abandon.run();
+  EXPECT_EQ(abandon.elements(), 0);
+  EXPECT_EQ(abandon.platform.display.mode, platform::DisplayMode::kText);
+}
+
+}  // namespace
+}  // namespace kavo
