@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "session.h"
+#include "test_support.h"
 #include "ui/configuration.h"
 
 namespace kavo {
@@ -184,6 +185,27 @@ TEST_F(PlanSession, NewPlanAndAbandonAnswers) {
   abandon.run();
   EXPECT_EQ(abandon.elements(), 0);
   EXPECT_EQ(abandon.platform.display.mode, platform::DisplayMode::kText);
+}
+
+TEST_F(PlanSession, TextScreensLookRight) {
+  for (const char* n : {"HOUSE.PLN", "GARAGE.PLN", "cabin.pln", "SHED.PLN", "BARN.PLN", "LOFT.PLN", "STUDIO.PLN",
+                        "ANNEX.PLN", "OFFICE.PLN", "POOL.PLN"})
+    std::ofstream(n) << std::string(83, '\x0b');
+  struct Case {
+    const char* prefix;
+    const char* keys;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {"", "", "title_screen"},
+      {"Esc ", "", "opening_menu"},
+      {"Esc ", "2 Right Down", "file_selection"},
+  };
+  for (const Case& c : cases) {
+    Session s(c.prefix, c.keys);
+    s.run();
+    EXPECT_EQ(test::compareWithGolden(platform::compose(s.platform.display), c.golden), "") << c.golden;
+  }
 }
 
 }  // namespace
