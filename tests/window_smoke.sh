@@ -1,6 +1,7 @@
 #!/bin/bash
 # Types into the real SDL window under Xvfb with xdotool and checks the DOS
-# codes that arrive. Usage: window_smoke.sh KEYECHO
+# codes that arrive (Alt+Enter switches the window and gives none).
+# Usage: window_smoke.sh KEYECHO
 set -u
 keyecho=$1
 source "$(dirname "$0")/xvfb_lib.sh"
@@ -9,7 +10,7 @@ start_xvfb
 "$keyecho" >"$work/out.txt" 2>"$work/err.txt" &
 app=$!
 focus_window >/dev/null || { echo "no window"; cat "$work/err.txt"; exit 1; }
-xdotool key --delay 40 a shift+a Return alt+u shift+alt+u ctrl+Home F5 ctrl+F10 KP_6 KP_Add \
+xdotool key --delay 40 a shift+a Return alt+Return alt+u shift+alt+u ctrl+Home F5 ctrl+F10 KP_6 KP_Add \
   Up Delete ctrl+BackSpace alt+9 Escape
 wait_for_exit $app
 

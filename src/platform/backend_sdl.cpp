@@ -180,13 +180,13 @@ SDL_Surface* makeIcon() {
   };
   fill(0, 0, kSize, kSize, colour(1));
   const Uint32 wall = colour(15);
-  fill(3, 3, 26, 2, wall);    // top
-  fill(3, 27, 26, 2, wall);   // bottom
-  fill(3, 3, 2, 26, wall);    // left
-  fill(27, 3, 2, 26, wall);   // right
-  fill(15, 3, 2, 10, wall);   // inner wall, above the door
-  fill(15, 20, 2, 9, wall);   // inner wall, below it
-  fill(5, 15, 10, 2, wall);   // a room divided off
+  fill(3, 3, 26, 2, wall);         // top
+  fill(3, 27, 26, 2, wall);        // bottom
+  fill(3, 3, 2, 26, wall);         // left
+  fill(27, 3, 2, 26, wall);        // right
+  fill(15, 3, 2, 10, wall);        // inner wall, above the door
+  fill(15, 20, 2, 9, wall);        // inner wall, below it
+  fill(5, 15, 10, 2, wall);        // a room divided off
   fill(22, 8, 1, 17, colour(12));  // cross hairs
   fill(18, 16, 9, 1, colour(12));
   return icon;
@@ -227,7 +227,8 @@ class SdlBackend : public Backend {
     int scale = 1;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-      scale = std::max(1, std::min((usable.w - kDecorationW) / kScreenW, (usable.h - kDecorationH) / kScreenH));
+      scale =
+          std::max(1, std::min((usable.w - kDecorationW) / kScreenW, (usable.h - kDecorationH) / kScreenH));
     window_ = SDL_CreateWindow("Kavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW * scale,
                                kScreenH * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!window_) return error = SDL_GetError(), false;
@@ -385,7 +386,8 @@ class SdlBackend : public Backend {
     }
     const Frame f = compose(d);
     std::array<uint32_t, 16> colours;
-    for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(target->format, f.palette[i].r, f.palette[i].g, f.palette[i].b);
+    for (int i = 0; i < 16; ++i)
+      colours[i] = SDL_MapRGB(target->format, f.palette[i].r, f.palette[i].g, f.palette[i].b);
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     scaleFrame(f, colours, static_cast<uint32_t*>(target->pixels), target->pitch / 4, r);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
@@ -415,7 +417,8 @@ class SdlBackend : public Backend {
         // The text a key types comes as the event right after it.
         SDL_Event next;
         if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-            next.type == SDL_TEXTINPUT && SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
+            next.type == SDL_TEXTINPUT &&
+            SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
           press.text = next.text.text;
         return deliver(press, keys);
       }
@@ -463,7 +466,7 @@ class SdlBackend : public Backend {
   SignalWatcher signals_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* shadow_ = nullptr;
-  bool resized_ = true;  // the surface is new: clear it to black
+  bool resized_ = true;          // the surface is new: clear it to black
   bool coveringScreen_ = false;  // full screen made by hand, without a window manager
   SDL_Rect windowed_{};          // where the window was before that
   SDL_AudioDeviceID audio_ = 0;

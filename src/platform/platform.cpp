@@ -43,7 +43,9 @@ bool shiftHeld(Platform& p) { return p.lastMods.shift; }
 bool ctrlHeld(Platform& p) { return p.lastMods.ctrl; }
 bool altHeld(Platform& p) { return p.lastMods.alt; }
 
-void setDisplayLostHook(Platform& p, std::function<void()> hook) { p.backend.setDisplayLostHook(std::move(hook)); }
+void setDisplayLostHook(Platform& p, std::function<void()> hook) {
+  p.backend.setDisplayLostHook(std::move(hook));
+}
 
 void beep(Platform& p) { p.backend.playTones(p.display, kBeep); }
 void chirp(Platform& p) { p.backend.playTones(p.display, kChirp); }

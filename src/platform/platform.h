@@ -67,8 +67,8 @@ struct Platform {
 
   Backend& backend;
   Display display;
-  gfx::Graphics gfx;          // the current graphics device: the screen or a printer page
-  std::deque<KeyByte> keys;   // bytes read from the keyboard but not yet taken
+  gfx::Graphics gfx;           // the current graphics device: the screen or a printer page
+  std::deque<KeyByte> keys;    // bytes read from the keyboard but not yet taken
   keymap::Modifiers lastMods;  // those of the key last read
 };
 
