@@ -20,7 +20,7 @@ type_on() {
     focus_window >/dev/null || { echo "no window"; cat "$work/err.txt"; exit 1; }
     xdotool key --delay 40 "$@" Escape
     wait_for_exit $app
-    cat "$work/out.txt"
+    grep -v 'timed out' "$work/out.txt"
   )
 }
 

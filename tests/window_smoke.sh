@@ -1,6 +1,7 @@
 #!/bin/bash
 # Types into the real SDL window under Xvfb with xdotool and checks the DOS
-# codes that arrive (Alt+Enter switches the window and gives none).
+# codes that arrive (Alt+Enter switches the window and gives none), read
+# through timed waits that run out while no key comes.
 # Usage: window_smoke.sh KEYECHO
 set -u
 keyecho=$1
@@ -28,7 +29,8 @@ expected='97
 0 83
 127
 0 128
-27'
+27
+timed out'
 if [ "$(cat "$work/out.txt")" != "$expected" ]; then
   echo "codes differ; got:"; cat "$work/out.txt"; cat "$work/err.txt"; exit 1
 fi

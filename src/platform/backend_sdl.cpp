@@ -22,7 +22,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,7 +94,10 @@ std::function<void()> gDisplayLost;
 // program's hook runs here and the process ends here.
 int onXConnectionLost(::Display*) {
   std::fputs("kavo: the connection to the display was lost\n", stderr);
-  if (gDisplayLost) gDisplayLost();
+  try {
+    if (gDisplayLost) gDisplayLost();
+  } catch (...) {  // nothing unwinds into Xlib
+  }
   std::fflush(nullptr);
   std::_Exit(1);
 }
@@ -248,14 +250,16 @@ class SdlBackend : public Backend {
       presentIfDue(d);
       closeAudioIfIdle();
       int sleep_ms = nextDeadline(d);
-      if (timeout_ms >= 0) {
-        const int left_ms = timeout_ms - static_cast<int>(SDL_GetTicks() - start);
-        if (left_ms <= 0) return false;
-        sleep_ms = sleep_ms < 0 ? left_ms : std::min(sleep_ms, left_ms);
-      }
+      const int left_ms = timeout_ms - static_cast<int>(SDL_GetTicks() - start);
+      if (timeout_ms >= 0) sleep_ms = std::max(0, sleep_ms < 0 ? left_ms : std::min(sleep_ms, left_ms));
       SDL_Event e;
       const int got = sleep_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, sleep_ms);
       if (got && handle(e, keys)) return true;
+      if (timeout_ms >= 0 && static_cast<int>(SDL_GetTicks() - start) >= timeout_ms) {
+        while (SDL_PollEvent(&e))  // what came meanwhile
+          if (handle(e, keys)) return true;
+        return false;
+      }
     }
   }
 
