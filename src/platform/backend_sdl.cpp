@@ -13,6 +13,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+// Xlib (through SDL_syswm.h) names an event kind KeyPress, as keymap.h names
+// a key press.
+#undef KeyPress
 #include <dlfcn.h>
 #include <pthread.h>
 
@@ -27,10 +30,6 @@
 #include <vector>
 
 #include "platform/frame.h"
-
-// Xlib (through SDL_syswm.h) names an event kind KeyPress, as keymap.h names
-// a key press.
-#undef KeyPress
 
 namespace kavo::platform {
 
@@ -152,7 +151,7 @@ std::string noDisplay() {
 // --- Quiet audio start-up ---------------------------------------------------
 
 // alsa-lib writes every failure (no sound card, no configuration) to standard
-// error, nine lines at start-up on a machine without sound. Its error handler
+// error, a handful of lines on a machine without sound. Its error handler
 // is the one way to quiet it; the library is the one SDL loads after us.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
