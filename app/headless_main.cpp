@@ -3,8 +3,11 @@
 // behaviour from the outside:
 //
 //   kavo-headless "Enter 6 6 Enter Alt+U" screen.png
+//   kavo-headless "F1 &Esc Pause:500 Esc"
 //
-// The key notation is described in src/platform/backend_headless.h.
+// Keys are typed as the program waits for them; "&" types a key ahead with
+// the one before it, "Pause:N" lets N ms pass. The whole notation is
+// described in src/platform/backend_headless.h.
 #include <cstdio>
 #include <stdexcept>
 

@@ -121,6 +121,65 @@ TEST(KeyTranslation, EveryAltLetterHasItsScanCode) {
 namespace kavo::keymap {
 namespace {
 
+// What the desktop reports for a key on the user's layout: the symbol printed
+// on it and the text it typed. AltGr shows only in the text (no Alt or Ctrl).
+TEST(KeyTranslation, LayoutsTypeWhatIsPrintedOnTheKey) {
+  struct LayoutCase {
+    const char* what;
+    int key;
+    char32_t symbol;
+    const char* text;
+    Modifiers mods;
+    std::vector<int> bytes;
+  };
+  const std::vector<LayoutCase> cases = {
+      {"US: Shift+2 types @", k2, '2', "@", kShift, {'@'}},
+      {"US: the keypad stays digits without NumLock's text", kKp6, 0, "", kNone, {'6'}},
+      {"US: Enter whatever text comes with it", kEnter, '\r', "\r", kNone, {13}},
+      {"AZERTY: the key right of Tab types a", kQ, 'a', "a", kNone, {'a'}},
+      {"AZERTY: the key left of S types q", kA, 'q', "q", kNone, {'q'}},
+      {"AZERTY: Shift on the digit row types digits", k1, '&', "1", kShift, {'1'}},
+      {"AZERTY: the digit row alone types its signs", k1, '&', "&", kNone, {'&'}},
+      {"AZERTY: e acute in code page 437", k2, U'\u00E9', "\u00E9", kNone, {130}},
+      {"AZERTY: a dead key alone types nothing", kLeftBracket, U'^', "", kNone, {}},
+      {"AZERTY: e after a dead circumflex", kE, 'e', "\u00EA", kNone, {136}},
+      {"AZERTY: AltGr+E, the euro sign, has no code", kE, 'e', "\u20AC", kNone, {}},
+      {"AZERTY: Alt on the printed A is Alt+A", kQ, 'a', "a", kAlt, {0, 30}},
+      {"AZERTY: Ctrl on the printed A is Ctrl+A", kQ, 'a', "", kCtrl, {1}},
+      {"AZERTY: Alt on the printed M", kSemicolon, 'm', "m", kAlt, {0, 50}},
+      {"AZERTY: Alt on the comma key is nothing", kM, ',', ",", kAlt, {}},
+      {"AZERTY: Alt on the digit row keeps Alt+1", k1, '&', "&", kAlt, {0, 120}},
+      {"QWERTZ: z where US has Y", kY, 'z', "z", kNone, {'z'}},
+      {"QWERTZ: y where US has Z", kZ, 'y', "y", kNone, {'y'}},
+      {"QWERTZ: Alt follows the printed Z", kY, 'z', "z", kAlt, {0, 44}},
+      {"QWERTZ: Ctrl follows the printed Y", kZ, 'y', "", kCtrl, {25}},
+      {"QWERTZ: AltGr+Q types @", kQ, 'q', "@", kNone, {'@'}},
+      {"QWERTZ: sharp s", kMinus, U'\u00DF', "\u00DF", kNone, {225}},
+      {"QWERTZ: capital O umlaut", kSemicolon, U'\u00F6', "\u00D6", kShift, {153}},
+      {"QWERTZ: Alt on o umlaut is nothing", kSemicolon, U'\u00F6', "\u00F6", kAlt, {}},
+      {"Cyrillic: a letter has no code", kF, U'\u0430', "\u0430", kNone, {}},
+      {"Cyrillic: Alt falls back to the key's place", kF, U'\u0430', "\u0430", kAlt, {0, 33}},
+      {"Cyrillic: Ctrl likewise", kC, U'\u0441', "", kCtrl, {3}},
+      {"an input method's text without a key", 0, 0, "\u00E9", kNone, {130}},
+      {"two characters of one text", 0, 0, "ab", kNone, {'a', 'b'}},
+      {"control characters in text are no keys", 0, 0, "\t\x7F", kNone, {}},
+  };
+  for (const LayoutCase& c : cases) {
+    const DosKey k = translate(KeyPress{c.key, c.symbol, c.text, c.mods});
+    EXPECT_EQ(std::vector<int>(k.bytes, k.bytes + k.count), c.bytes) << c.what;
+    EXPECT_FALSE(k.fullScreenToggle) << c.what;
+  }
+}
+
+TEST(KeyTranslation, AltEnterSwitchesFullScreenAndIsNoKey) {
+  for (int key : {kEnter, kKpEnter}) {
+    const DosKey withAlt = translate(key, kAlt);
+    EXPECT_TRUE(withAlt.fullScreenToggle);
+    EXPECT_EQ(withAlt.count, 0);
+    EXPECT_FALSE(translate(key, kNone).fullScreenToggle);
+  }
+}
+
 TEST(KeyTranslation, AltGrIsNeitherAltNorCtrl) {
   HeldKeys altGrAsCtrlAlt;  // how Windows-style desktops report AltGr
   altGrAsCtrlAlt.leftCtrl = altGrAsCtrlAlt.rightAlt = true;

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Types into the real SDL window under Xvfb with xdotool and checks the DOS
-# codes that arrive. Usage: window_smoke.sh KEYECHO
+# codes that arrive (Alt+Enter switches the window and gives none), read
+# through timed waits that run out while no key comes.
+# Usage: window_smoke.sh KEYECHO
 set -u
 keyecho=$1
 source "$(dirname "$0")/xvfb_lib.sh"
@@ -9,7 +11,7 @@ start_xvfb
 "$keyecho" >"$work/out.txt" 2>"$work/err.txt" &
 app=$!
 focus_window >/dev/null || { echo "no window"; cat "$work/err.txt"; exit 1; }
-xdotool key --delay 40 a shift+a Return alt+u shift+alt+u ctrl+Home F5 ctrl+F10 KP_6 KP_Add \
+xdotool key --delay 40 a shift+a Return alt+Return alt+u shift+alt+u ctrl+Home F5 ctrl+F10 KP_6 KP_Add \
   Up Delete ctrl+BackSpace alt+9 Escape
 wait_for_exit $app
 
@@ -27,7 +29,8 @@ expected='97
 0 83
 127
 0 128
-27'
+27
+timed out'
 if [ "$(cat "$work/out.txt")" != "$expected" ]; then
   echo "codes differ; got:"; cat "$work/out.txt"; cat "$work/err.txt"; exit 1
 fi

@@ -4,9 +4,22 @@ app=
 xvfb=
 trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
-# Starts Xvfb on a display number it picks itself.
+# Starts Xvfb on a display number it picks itself: start_xvfb [WxH [LAYOUT]].
+# A LAYOUT (fr, de) becomes the keyboard's from the start: the X server reads
+# it from a copy of the keyboard data whose "us" is that layout. (setxkbmap
+# does the same in a session, but some X servers, Debian 12's Xvfb among them,
+# ignore keymap changes made while they run.)
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  local size=${1:-1280x1024} layout=${2:-} xkb=()
+  if [ -n "$layout" ]; then
+    mkdir -p "$work/xkb/symbols"
+    ln -s /usr/share/X11/xkb/{compat,geometry,keycodes,rules,types} "$work/xkb/"
+    ln -s /usr/share/X11/xkb/symbols/* "$work/xkb/symbols/"
+    rm "$work/xkb/symbols/us"
+    echo "default xkb_symbols \"basic\" { include \"$layout\" };" >"$work/xkb/symbols/us"
+    xkb=(-xkbdir "$work/xkb")
+  fi
+  Xvfb -displayfd 3 "${xkb[@]}" -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   export DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=dummy

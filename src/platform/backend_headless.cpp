@@ -32,52 +32,56 @@ constexpr Named kNames[] = {
 
 // The US key that types `c`, and whether it needs Shift.
 bool keyForChar(char c, int& key, bool& shift) {
-  static constexpr std::string_view kPlain = "-=[]\\;',./`";
-  static constexpr std::string_view kShifted = "_+{}|:\"<>?~";
-  static constexpr int kPunctKeys[] = {kMinus,     kEquals,    kLeftBracket, kRightBracket,
-                                       kBackslash, kSemicolon, kApostrophe,  kComma,
-                                       kPeriod,    kSlash,     kGrave};
-  static constexpr std::string_view kDigitShifted = "!@#$%^&*()";
-  shift = false;
-  if (c >= 'a' && c <= 'z') return key = kA + (c - 'a'), true;
-  if (c >= 'A' && c <= 'Z') return key = kA + (c - 'A'), shift = true, true;
-  if (c >= '1' && c <= '9') return key = k1 + (c - '1'), true;
-  if (c == '0') return key = k0, true;
-  if (c == ' ') return key = kSpace, true;
-  if (auto i = kPlain.find(c); i != std::string_view::npos) return key = kPunctKeys[i], true;
-  if (auto i = kShifted.find(c); i != std::string_view::npos) return key = kPunctKeys[i], shift = true, true;
-  if (auto i = kDigitShifted.find(c); i != std::string_view::npos) {
-    key = i == 9 ? k0 : k1 + static_cast<int>(i);
-    return shift = true, true;
-  }
+  for (int k = kA; k <= kNonUsBackslash; ++k)
+    for (bool shifted : {false, true})
+      if (usPress(k, {.shift = shifted}).text == std::string(1, c)) return key = k, shift = shifted, true;
   return false;
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+  return s.size() > prefix.size() && s.substr(0, prefix.size()) == prefix;
 }
 
 ScriptKey parseToken(std::string_view token) {
   ScriptKey k;
-  if (token == "Close") return k.close = true, k;
   std::string_view rest = token;
+  if (startsWith(rest, "&")) k.ahead = true, rest.remove_prefix(1);
+  if (startsWith(rest, "Pause:") && !k.ahead) {
+    const std::string digits(rest.substr(6));
+    if (digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 8) {
+      k.pause_ms = std::stoi(digits);
+      if (k.pause_ms > 0) return k;
+    }
+  }
+  if (rest == "Close") return k.close = true, k;
+  Modifiers mods;
   for (;;) {
-    if (rest.size() > 6 && rest.substr(0, 6) == "Shift+")
-      k.mods.shift = true, rest.remove_prefix(6);
-    else if (rest.size() > 5 && rest.substr(0, 5) == "Ctrl+")
-      k.mods.ctrl = true, rest.remove_prefix(5);
-    else if (rest.size() > 4 && rest.substr(0, 4) == "Alt+")
-      k.mods.alt = true, rest.remove_prefix(4);
+    if (startsWith(rest, "Shift+"))
+      mods.shift = true, rest.remove_prefix(6);
+    else if (startsWith(rest, "Ctrl+"))
+      mods.ctrl = true, rest.remove_prefix(5);
+    else if (startsWith(rest, "Alt+"))
+      mods.alt = true, rest.remove_prefix(4);
     else
       break;
   }
   for (const Named& n : kNames)
-    if (n.name == rest) return k.key = n.key, k;
+    if (n.name == rest) return k.press = usPress(n.key, mods), k;
+  const bool modified = mods.ctrl || mods.alt;
   if (rest.size() == 1) {
-    bool shift = false;
-    const bool modified = k.mods.ctrl || k.mods.alt;
     // With Ctrl or Alt a letter names its key, whatever its case.
     const char c = modified ? static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0]))) : rest[0];
-    if (keyForChar(c, k.key, shift)) {
-      k.mods.shift = k.mods.shift || shift;
-      return k;
+    int key = 0;
+    bool shift = false;
+    if (keyForChar(c, key, shift)) {
+      mods.shift = mods.shift || shift;
+      return k.press = usPress(key, mods), k;
     }
+  }
+  if (!rest.empty() && static_cast<unsigned char>(rest[0]) >= 0x80 && !modified) {
+    k.press.text = std::string(rest);
+    k.press.mods = mods;
+    return k;
   }
   throw std::invalid_argument("unknown key in script: " + std::string(token));
 }
@@ -97,29 +101,69 @@ std::vector<ScriptKey> parseKeyScript(std::string_view script) {
   return keys;
 }
 
-HeadlessBackend::HeadlessBackend(std::string_view script) : script_(parseKeyScript(script)) {}
+HeadlessBackend::HeadlessBackend(std::string_view script) : script_(parseKeyScript(script)) {
+  typeAheadFrom(0);
+}
 
 void HeadlessBackend::append(std::string_view script) {
-  for (const ScriptKey& k : parseKeyScript(script)) script_.push_back(k);
+  const size_t end = script_.size();
+  for (ScriptKey& k : parseKeyScript(script)) script_.push_back(std::move(k));
+  // Keys typed ahead with nothing left before them are typed at once.
+  if (typed_ == end) typeAheadFrom(end);
 }
 
-bool HeadlessBackend::deliver(std::deque<uint8_t>& keys) {
-  while (next_ < script_.size()) {
-    const ScriptKey& k = script_[next_++];
-    if (k.close) throw CloseRequested{};
-    held_ = k.mods;
-    const DosKey code = translate(k.key, k.mods);
-    for (int i = 0; i < code.count; ++i) keys.push_back(code.bytes[i]);
-    if (code.count) return true;
+// Types the entries from `i` on that are typed ahead.
+void HeadlessBackend::typeAheadFrom(size_t i) {
+  typed_ = i;
+  while (typed_ < script_.size() && script_[typed_].ahead) ++typed_;
+}
+
+void HeadlessBackend::typeNext() { typeAheadFrom(next_ + 1); }
+
+// Gives the program the keys typed so far; true when they gave it a code.
+bool HeadlessBackend::deliverTyped(std::deque<KeyByte>& keys) {
+  bool any = false;
+  while (next_ < typed_) {
+    const ScriptKey& k = script_[next_];
+    if (k.close) {
+      if (any) break;  // the keys before it are read first
+      ++next_;
+      throw CloseRequested{};
+    }
+    ++next_;
+    const DosKey code = translate(k.press);
+    for (int i = 0; i < code.count; ++i) keys.push_back({code.bytes[i], k.press.mods});
+    any = any || code.count > 0;
   }
-  return false;
+  return any;
 }
 
-void HeadlessBackend::waitForKey(const Display&, std::deque<uint8_t>& keys) {
-  if (!deliver(keys)) throw ScriptEnded{};
+bool HeadlessBackend::waitForKey(const Display&, std::deque<KeyByte>& keys, int timeout_ms) {
+  long budget_ms = timeout_ms < 0 ? -1 : timeout_ms;
+  for (;;) {
+    if (deliverTyped(keys)) return true;
+    if (next_ == script_.size()) throw ScriptEnded{};
+    const ScriptKey& k = script_[next_];
+    if (k.pause_ms == 0) {
+      typeNext();
+      continue;
+    }
+    if (pauseEndsMs_ < 0) pauseEndsMs_ = waitedMs + k.pause_ms;
+    const long left_ms = pauseEndsMs_ - waitedMs;
+    if (budget_ms >= 0 && left_ms > budget_ms) {
+      waitedMs += budget_ms;
+      return false;
+    }
+    if (left_ms > 0) {
+      waitedMs += left_ms;
+      if (budget_ms >= 0) budget_ms -= left_ms;
+    }
+    pauseEndsMs_ = -1;
+    typeAheadFrom(++next_);
+  }
 }
 
-void HeadlessBackend::pollKeys(const Display&, std::deque<uint8_t>& keys) { deliver(keys); }
+void HeadlessBackend::pollKeys(const Display&, std::deque<KeyByte>& keys) { deliverTyped(keys); }
 
 void HeadlessBackend::playTones(const Display&, std::span<const Tone> played) {
   for (const Tone& t : played) {

@@ -1,13 +1,27 @@
 // A backend without a window, for tests: keys come from a script, tones are
-// recorded instead of played, waits take no time, and the display can be
-// written to a PNG file at any point (see frame.h).
+// recorded instead of played, time is virtual (waits, tones and pauses take
+// none), and the display can be written to a PNG file at any point (see
+// frame.h).
 //
 // Script notation: keys separated by blanks. A key is a name (Enter, Esc,
 // Backspace, Tab, Space, F1..F12, Up, Down, Left, Right, Home, End, PgUp,
-// PgDn, Ins, Del, KP0..KP9, KP+, KP-, KP*, KP/, KPEnter) or one character as
-// typed on a US keyboard ("a", "A", "+"), with any of the prefixes Shift+,
-// Ctrl+ and Alt+ ("Shift+Alt+U", "Ctrl+Home"). "Close" closes the window.
-// When the script runs out, the next key read throws ScriptEnded.
+// PgDn, Ins, Del, KP0..KP9, KP+, KP-, KP*, KP/, KPEnter), one character as
+// typed on a US keyboard ("a", "A", "+"), or another character, typed as an
+// input method would ("é"), with any of the prefixes Shift+, Ctrl+ and Alt+
+// ("Shift+Alt+U", "Ctrl+Home"). "Close" closes the window. Alt+Enter is the
+// window's full-screen switch: it gives the program nothing.
+//
+// Keys are typed as a person types: each one when the program next waits for
+// a key (a blocking read or a timed wait), never while it only looks whether
+// one is waiting; a loop that reads while keys are waiting ends at the keys
+// typed so far.
+// - "&" before a key types it ahead, in a burst with the key before it, so it
+//   is already waiting when the program has read that one ("F1 &Esc"); at the
+//   start of the script, before the program first looks ("&Esc Enter").
+// - "Pause:N" lets N ms pass, counted from when the program next waits for a
+//   key, before the next key is typed: timed waits meanwhile time out.
+// When the script runs out, the next wait for a key, timed or not, throws
+// ScriptEnded.
 #pragma once
 
 #include <stdexcept>
@@ -19,9 +33,10 @@
 namespace kavo::platform {
 
 struct ScriptKey {
-  int key = 0;  // keymap::PhysKey
-  keymap::Modifiers mods;
+  keymap::KeyPress press;
   bool close = false;
+  bool ahead = false;  // typed in a burst with the key before it
+  int pause_ms = 0;    // more than 0: a pause, and no key
 };
 
 // Throws std::invalid_argument naming the token it cannot read.
@@ -31,9 +46,8 @@ class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(std::string_view script = {});
 
-  void waitForKey(const Display& display, std::deque<uint8_t>& keys) override;
-  void pollKeys(const Display& display, std::deque<uint8_t>& keys) override;
-  keymap::Modifiers modifiers() override { return held_; }
+  bool waitForKey(const Display& display, std::deque<KeyByte>& keys, int timeout_ms) override;
+  void pollKeys(const Display& display, std::deque<KeyByte>& keys) override;
   void playTones(const Display& display, std::span<const Tone> tones) override;
   void waitMs(const Display& display, int ms) override;
 
@@ -41,14 +55,17 @@ class HeadlessBackend : public Backend {
   size_t keysLeft() const { return script_.size() - next_; }
 
   std::vector<Tone> tones;  // every tone played, in order
-  long waitedMs = 0;        // the total of all waits, tones included
+  long waitedMs = 0;        // the virtual clock: all waits, tones and pauses
 
  private:
-  bool deliver(std::deque<uint8_t>& keys);
+  bool deliverTyped(std::deque<KeyByte>& keys);
+  void typeNext();
+  void typeAheadFrom(size_t i);
 
   std::vector<ScriptKey> script_;
-  size_t next_ = 0;
-  keymap::Modifiers held_;
+  size_t next_ = 0;   // the first script entry the program has not been given
+  size_t typed_ = 0;  // the entries before this one are typed
+  long pauseEndsMs_ = -1;
 };
 
 }  // namespace kavo::platform

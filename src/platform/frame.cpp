@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/fonts.h"
@@ -79,6 +81,40 @@ Frame compose(const Display& d) {
 uint64_t displayVersion(const Display& d) {
   if (d.mode == DisplayMode::kGraphics) return (d.screen.version << 5) ^ (d.screen.bkColour << 1) ^ 1;
   return d.console.version << 1;
+}
+
+PictureRect fitPicture(int windowWidth, int windowHeight) {
+  constexpr int kW = 640, kH = 480;
+  PictureRect r;
+  if (const int scale = std::min(windowWidth / kW, windowHeight / kH); scale >= 1) {
+    r.width = kW * scale, r.height = kH * scale;
+  } else if (windowWidth * kH <= windowHeight * kW) {
+    r.width = windowWidth, r.height = windowWidth * kH / kW;
+  } else {
+    r.width = windowHeight * kW / kH, r.height = windowHeight;
+  }
+  r.x = (windowWidth - r.width) / 2;
+  r.y = (windowHeight - r.height) / 2;
+  return r;
+}
+
+void scaleFrame(const Frame& f, const std::array<uint32_t, 16>& colours, uint32_t* image, int pitch_px,
+                PictureRect r) {
+  if (r.width <= 0 || r.height <= 0 || f.width <= 0 || f.height <= 0) return;
+  std::vector<int> column(static_cast<size_t>(r.width));
+  for (int x = 0; x < r.width; ++x) column[x] = static_cast<int>(int64_t{x} * f.width / r.width);
+  int previous = -1;
+  for (int y = 0; y < r.height; ++y) {
+    uint32_t* out = image + static_cast<ptrdiff_t>(r.y + y) * pitch_px + r.x;
+    const int row = static_cast<int>(int64_t{y} * f.height / r.height);
+    if (row == previous) {
+      std::memcpy(out, out - pitch_px, static_cast<size_t>(r.width) * sizeof(uint32_t));
+      continue;
+    }
+    const uint8_t* in = &f.pixels[static_cast<size_t>(row) * f.width];
+    for (int x = 0; x < r.width; ++x) out[x] = colours[in[column[x]] & 15];
+    previous = row;
+  }
 }
 
 bool writePng(const Frame& frame, const std::string& path) {

@@ -33,6 +33,19 @@ Frame frameOf(const gfx::Surface& surface);
 // A key that changes whenever what compose() would return changes.
 uint64_t displayVersion(const Display& display);
 
+// Where the 640 x 480 picture goes in a window: whole and centred, at the
+// largest whole scale that fits or, in a window smaller than the picture, the
+// largest fraction that fits. Text (640 x 400) fills the same area.
+struct PictureRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PictureRect&) const = default;
+};
+PictureRect fitPicture(int windowWidth, int windowHeight);
+// Draws `frame` stretched over `r` of a 32-bit image, nearest neighbour,
+// each palette index as the pixel value `colours` gives it.
+void scaleFrame(const Frame& frame, const std::array<uint32_t, 16>& colours, uint32_t* image, int pitch_px,
+                PictureRect r);
+
 bool writePng(const Frame& frame, const std::string& path);
 bool readPng(const std::string& path, Frame& frame);  // palette images only
 

@@ -1,10 +1,12 @@
 #include "platform/keymap.h"
 
+#include <utility>
+
 namespace kavo::keymap {
 
 namespace {
 
-DosKey chr(int c) { return {{static_cast<uint8_t>(c), 0}, 1}; }
+DosKey chr(int c) { return {{static_cast<uint8_t>(c)}, 1}; }
 DosKey ext(int scan) { return {{0, static_cast<uint8_t>(scan)}, 2}; }
 DosKey none() { return {}; }
 
@@ -26,7 +28,7 @@ constexpr Punct kPunct[] = {
 };
 constexpr char kDigitShifted[10] = {'!', '@', '#', '$', '%', '^', '&', '*', '(', ')'};  // keys 1 to 0
 
-// The grey navigation keys: plain scan code and the code with Ctrl.
+// The grey navigation keys: plain scan code and the codes with Ctrl and Alt.
 struct Nav {
   int key;
   uint8_t plain, ctrl, alt;
@@ -35,6 +37,21 @@ constexpr Nav kNav[] = {
     {kHome, 71, 119, 151},   {kUp, 72, 141, 152},     {kPageUp, 73, 132, 153}, {kLeft, 75, 115, 155},
     {kRight, 77, 116, 157},  {kEnd, 79, 117, 159},    {kDown, 80, 145, 160},   {kPageDown, 81, 118, 161},
     {kInsert, 82, 146, 162}, {kDelete, 83, 147, 163},
+};
+
+// Code page 437, bytes 128 to 255, as Unicode code points (the IBM PC's
+// character set as the Unicode mapping tables give it).
+constexpr char16_t kCp437High[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320,
+    0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
 // The keypad: digits and operators always arrive as characters.
@@ -52,12 +69,9 @@ DosKey keypad(int key) {
 }
 
 bool isKeypad(int key) { return key >= kKpDivide && key <= kKpPeriod && key != kKpEnter; }
+bool isLetterKey(int key) { return key >= kA && key <= kZ; }
 
-}  // namespace
-
-DosKey translate(int key, Modifiers m) {
-  if (isKeypad(key)) return keypad(key);
-
+DosKey functionKey(int key, Modifiers m) {
   if (key >= kF1 && key <= kF10) {
     const int i = key - kF1;
     if (m.alt) return ext(104 + i);
@@ -65,65 +79,131 @@ DosKey translate(int key, Modifiers m) {
     if (m.shift) return ext(84 + i);
     return ext(59 + i);
   }
-  if (key == kF11 || key == kF12) {
-    const int i = key - kF11;
-    if (m.alt) return ext(139 + i);
-    if (m.ctrl) return ext(137 + i);
-    if (m.shift) return ext(135 + i);
-    return ext(133 + i);
+  const int i = key - kF11;
+  if (m.alt) return ext(139 + i);
+  if (m.ctrl) return ext(137 + i);
+  if (m.shift) return ext(135 + i);
+  return ext(133 + i);
+}
+
+// The letter (0 for A) that Alt or Ctrl with the key stands for: the one the
+// layout prints on the key, or the key's own on a layout without Latin
+// letters; -1 for none (a digit or punctuation key of a Latin layout).
+int commandLetter(const KeyPress& k) {
+  const char32_t s = k.layoutSymbol;
+  if (s >= 'a' && s <= 'z') return static_cast<int>(s - 'a');
+  if (s >= 'A' && s <= 'Z') return static_cast<int>(s - 'A');
+  if (isLetterKey(k.physKey) && (s == 0 || s >= 0x80)) return k.physKey - kA;
+  return -1;
+}
+
+DosKey withAlt(const KeyPress& k) {
+  if (const int letter = commandLetter(k); letter >= 0) return ext(kLetterScan[letter]);
+  const int key = k.physKey;
+  if (key >= k1 && key <= k0) return ext(120 + (key - k1));  // Alt+1 .. Alt+0: 120 .. 129
+  switch (key) {
+    case kMinus: return ext(130);
+    case kEquals: return ext(131);
+    case kBackspace: return ext(14);
+    default: return none();
   }
+}
+
+// Ctrl with a letter gives its control character; the other Ctrl keys stay
+// where they are on the keyboard.
+DosKey withCtrl(const KeyPress& k) {
+  if (const int letter = commandLetter(k); letter >= 0) return chr(1 + letter);
+  switch (k.physKey) {
+    case kEnter:
+    case kKpEnter: return chr(10);
+    case kBackspace: return chr(127);
+    case kEscape: return chr(27);
+    case kLeftBracket: return chr(27);
+    case kBackslash: return chr(28);
+    case kRightBracket: return chr(29);
+    case kMinus: return chr(31);
+    case k2: return ext(3);
+    case k6: return chr(30);
+    case kTab: return ext(148);
+    default: return none();
+  }
+}
+
+// Decodes UTF-8 one code point at a time; a malformed byte gives 0xFFFD.
+char32_t nextCodePoint(const std::string& s, size_t& i) {
+  const auto byte = [&](size_t at) { return static_cast<unsigned char>(s[at]); };
+  const unsigned char b = byte(i++);
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  if (b >= 0x80 && extra == 0) return 0xFFFD;
+  char32_t c = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : extra == 1 ? b & 0x1F : b;
+  for (; extra > 0; --extra) {
+    if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+    c = (c << 6) | (byte(i++) & 0x3F);
+  }
+  return c;
+}
+
+DosKey typedText(const std::string& text) {
+  DosKey k;
+  for (size_t i = 0; i < text.size() && k.count < DosKey::kCapacity;)
+    if (const uint8_t b = toCp437(nextCodePoint(text, i))) k.bytes[k.count++] = b;
+  return k;
+}
+
+}  // namespace
+
+uint8_t toCp437(char32_t c) {
+  if (c >= 32 && c < 127) return static_cast<uint8_t>(c);
+  for (int i = 0; i < 128; ++i)
+    if (kCp437High[i] == c) return static_cast<uint8_t>(128 + i);
+  return 0;
+}
+
+DosKey translate(const KeyPress& k) {
+  const int key = k.physKey;
+  const Modifiers m = k.mods;
+  if (isKeypad(key)) return keypad(key);
+  if ((key == kEnter || key == kKpEnter) && m.alt) {
+    DosKey toggle;
+    toggle.fullScreenToggle = true;
+    return toggle;
+  }
+  if (key >= kF1 && key <= kF12) return functionKey(key, m);
   for (const Nav& n : kNav)
     if (n.key == key) return ext(m.alt ? n.alt : m.ctrl ? n.ctrl : n.plain);
-
-  const bool letter = key >= kA && key <= kZ;
-  const bool digit = key >= k1 && key <= k0;
-  if (m.alt) {
-    if (letter) return ext(kLetterScan[key - kA]);
-    if (digit) return ext(120 + (key - k1));  // Alt+1 .. Alt+0: 120 .. 129
-    if (key == kMinus) return ext(130);
-    if (key == kEquals) return ext(131);
-    if (key == kBackspace) return ext(14);
-    if (key == kEnter || key == kKpEnter) return ext(28);
-    return none();
-  }
-  if (m.ctrl) {
-    if (letter) return chr(1 + (key - kA));
-    switch (key) {
-      case kEnter:
-      case kKpEnter: return chr(10);
-      case kBackspace: return chr(127);
-      case kEscape: return chr(27);
-      case kLeftBracket: return chr(27);
-      case kBackslash: return chr(28);
-      case kRightBracket: return chr(29);
-      case kMinus: return chr(31);
-      case k2: return ext(3);
-      case k6: return chr(30);
-      case kTab: return ext(148);
-      default: return none();
-    }
-  }
-  if (letter) {
-    const bool upper = m.shift != m.capsLock;
-    return chr((upper ? 'A' : 'a') + (key - kA));
-  }
-  if (digit) {
-    const int i = key - k1;  // key 0 comes last
-    if (m.shift) return chr(kDigitShifted[i]);
-    return chr(i == 9 ? '0' : '1' + i);
-  }
+  if (m.alt) return withAlt(k);
+  if (m.ctrl) return withCtrl(k);
   switch (key) {
     case kEnter:
     case kKpEnter: return chr(13);
     case kEscape: return chr(27);
     case kBackspace: return chr(8);
     case kTab: return m.shift ? ext(15) : chr(9);
-    case kSpace: return chr(' ');
-    default: break;
+    default: return typedText(k.text);
   }
-  for (const Punct& p : kPunct)
-    if (p.key == key) return chr(m.shift ? p.shifted : p.plain);
-  return none();
+}
+
+KeyPress usPress(int key, Modifiers m) {
+  KeyPress k;
+  k.physKey = key;
+  k.mods = m;
+  char plain = 0, shifted = 0;
+  if (isLetterKey(key)) {
+    plain = static_cast<char>('a' + (key - kA));
+    shifted = static_cast<char>('A' + (key - kA));
+    if (m.capsLock) std::swap(plain, shifted);
+  } else if (key >= k1 && key <= k0) {
+    plain = key == k0 ? '0' : static_cast<char>('1' + (key - k1));
+    shifted = kDigitShifted[key - k1];
+  } else if (key == kSpace) {
+    plain = shifted = ' ';
+  } else {
+    for (const Punct& p : kPunct)
+      if (p.key == key) plain = p.plain, shifted = p.shifted;
+  }
+  k.layoutSymbol = isLetterKey(key) ? static_cast<char32_t>('a' + (key - kA)) : static_cast<char32_t>(plain);
+  if (plain && !m.ctrl && !m.alt) k.text = std::string(1, m.shift ? shifted : plain);
+  return k;
 }
 
 Modifiers modifiersOf(HeldKeys h) {

@@ -1,14 +1,20 @@
-// The translation from a physical key press to the DOS byte codes the
-// program reads: a character, or 0 followed by the PC scan code.
+// The translation from a key press to the DOS byte codes the program reads:
+// a character, or 0 followed by the PC scan code.
 //
 // Keys are named by their USB HID usage id, which is also SDL's scancode
 // numbering, so the SDL backend passes its scancodes straight through while
-// this file and its tests stay free of SDL. Characters follow the US layout
-// of the physical keys, so a press gives exactly one code whatever the
-// desktop's layout, and no separate text event is needed.
+// this file and its tests stay free of SDL.
+//
+// What a person types into a name or a text is the character printed on the
+// key in their own layout (the text the desktop reports, in code page 437).
+// The keypad, arrows, function keys, Enter, Esc, Tab and Backspace stay where
+// they are on every keyboard. Alt and Ctrl with a letter follow the letter
+// printed on the key, or the key's place when the layout prints no Latin
+// letters (Cyrillic, Greek).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kavo::keymap {
 
@@ -36,14 +42,34 @@ struct Modifiers {
   bool ctrl = false;
   bool alt = false;
   bool capsLock = false;
+  bool operator==(const Modifiers&) const = default;
+};
+
+// One key press as a desktop reports it.
+struct KeyPress {
+  int physKey = 0;            // a PhysKey; 0 for text that came without a key (an input method)
+  char32_t layoutSymbol = 0;  // what the user's layout prints on the key, unshifted; 0: nothing
+  std::string text;           // UTF-8 the key typed in the user's layout; empty for none
+  Modifiers mods;
 };
 
 struct DosKey {
-  uint8_t bytes[2] = {0, 0};
-  int count = 0;  // 0: the press gives no code
+  static constexpr int kCapacity = 4;  // an extended key, or a few characters of one text
+  uint8_t bytes[kCapacity] = {};
+  int count = 0;                  // 0: the press gives no code
+  bool fullScreenToggle = false;  // Alt+Enter switches the window, and is no key
 };
 
-DosKey translate(int physKey, Modifiers mods);
+DosKey translate(const KeyPress& press);
+
+// A press on the US layout, with its symbol and text filled in: how the
+// headless backend's scripts type.
+KeyPress usPress(int physKey, Modifiers mods);
+inline DosKey translate(int physKey, Modifiers mods) { return translate(usPress(physKey, mods)); }
+
+// The code page 437 byte of a character; 0 when it has none (control
+// characters included, so no text can pose as a Ctrl key).
+uint8_t toCp437(char32_t c);
 
 // The modifier keys as a backend sees them held.
 struct HeldKeys {

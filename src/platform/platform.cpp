@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <utility>
+
 namespace kavo::platform {
 
 namespace {
@@ -11,10 +13,11 @@ constexpr Tone kHighTone[] = {{900, 250}};
 }  // namespace
 
 uint8_t readKey(Platform& p) {
-  if (p.keys.empty()) p.backend.waitForKey(p.display, p.keys);
-  const uint8_t b = p.keys.front();
+  while (p.keys.empty()) p.backend.waitForKey(p.display, p.keys, -1);
+  const KeyByte k = p.keys.front();
   p.keys.pop_front();
-  return b;
+  p.lastMods = k.mods;
+  return k.code;
 }
 
 bool keyPressed(Platform& p) {
@@ -22,18 +25,27 @@ bool keyPressed(Platform& p) {
   return !p.keys.empty();
 }
 
+bool waitForKey(Platform& p, int timeout_ms) {
+  if (p.keys.empty()) p.backend.waitForKey(p.display, p.keys, timeout_ms < 0 ? 0 : timeout_ms);
+  return !p.keys.empty();
+}
+
 void pushKey(Platform& p, uint8_t scanCode, uint8_t character) {
   if (character == 0) {
-    p.keys.push_back(0);
-    p.keys.push_back(scanCode);
+    p.keys.push_back({0, p.lastMods});
+    p.keys.push_back({scanCode, p.lastMods});
   } else {
-    p.keys.push_back(character);
+    p.keys.push_back({character, p.lastMods});
   }
 }
 
-bool shiftHeld(Platform& p) { return p.backend.modifiers().shift; }
-bool ctrlHeld(Platform& p) { return p.backend.modifiers().ctrl; }
-bool altHeld(Platform& p) { return p.backend.modifiers().alt; }
+bool shiftHeld(Platform& p) { return p.lastMods.shift; }
+bool ctrlHeld(Platform& p) { return p.lastMods.ctrl; }
+bool altHeld(Platform& p) { return p.lastMods.alt; }
+
+void setDisplayLostHook(Platform& p, std::function<void()> hook) {
+  p.backend.setDisplayLostHook(std::move(hook));
+}
 
 void beep(Platform& p) { p.backend.playTones(p.display, kBeep); }
 void chirp(Platform& p) { p.backend.playTones(p.display, kChirp); }

@@ -116,6 +116,12 @@ int saveUnsavedWork(Context& ctx) {
 }
 
 RunResult runProgram(Context& ctx) {
+  // A lost display ends the process where it is found; the plan is saved first.
+  platform::setDisplayLostHook(ctx.pf, [&ctx] { saveUnsavedWork(ctx); });
+  struct Unhook {
+    platform::Platform& pf;
+    ~Unhook() { platform::setDisplayLostHook(pf, nullptr); }
+  } unhook{ctx.pf};
   try {
     screen::startProgram(ctx);
   } catch (const ProgramExit& e) {

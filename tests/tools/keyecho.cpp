@@ -1,5 +1,6 @@
 // Opens the real window and prints the DOS byte codes of every key typed,
-// one line per key press, until Esc. The window smoke test drives it.
+// one line per key press, until Esc; then whether a timed wait for a key ran
+// out on the way. The window tests drive it.
 #include <cstdio>
 
 #include "platform/backend_sdl.h"
@@ -15,8 +16,10 @@ int main() {
   kavo::platform::Platform p(*backend);
   kavo::platform::enterGraphics(p);
   kavo::gfx::outTextXY(p.gfx, 10, 10, "keyecho: type keys, Esc ends");
+  bool timedOut = false;
   try {
     for (;;) {
+      while (!kavo::platform::waitForKey(p, 50)) timedOut = true;
       const int b = kavo::platform::readKey(p);
       if (b == 0) {
         std::printf("0 %d\n", kavo::platform::readKey(p));
@@ -29,5 +32,6 @@ int main() {
   } catch (const kavo::platform::CloseRequested&) {
     std::printf("closed\n");
   }
+  if (timedOut) std::printf("timed out\n");
   return 0;
 }
