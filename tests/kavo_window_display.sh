@@ -28,6 +28,7 @@ unset SDL_AUDIODRIVER  # the machine's own sound, or none
 "$kavo" >out.txt 2>err.txt &
 app=$!
 focus_window >/dev/null || { echo "no window"; cat err.txt; exit 1; }
+to_new_plan
 # A line, then z, which no command takes: a beep.
 xdotool key --delay 40 Return KP_6 Return z
 sleep 0.5

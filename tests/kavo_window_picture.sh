@@ -14,6 +14,7 @@ cd "$work"
 "$kavo" >out.txt 2>err.txt &
 app=$!
 wid=$(focus_window) || { echo "no window"; cat err.txt; exit 1; }
+to_new_plan
 fail=0
 
 # expect_picture NAME "WINDOW-W WINDOW-H X Y W H": the window's size and where

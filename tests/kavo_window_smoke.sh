@@ -13,8 +13,8 @@ cd "$work"
 app=$!
 wid=$(focus_window) || { echo "no window"; cat err.txt; exit 1; }
 # From the centre (319, 239): a line two keypad steps right (12 pixels each).
-# Past the title (Esc), the opening menu's new plan (1) and the default size (Return).
-xdotool key --delay 40 Escape 1 Return Return KP_6 KP_6 Return
+to_new_plan
+xdotool key --delay 40 Return KP_6 KP_6 Return
 sleep 0.3
 "$wmclose" "$wid"
 wait_for_exit $app || { echo "kavo did not end on the close request"; exit 1; }
@@ -31,7 +31,8 @@ line=$(od -An -tx1 -j83 -N9 RECOV000.PLN | tr -d ' \n')
 "$kavo" >out2.txt 2>err2.txt &
 app=$!
 focus_window >/dev/null || { echo "no window"; cat err2.txt; exit 1; }
-xdotool key --delay 40 Escape 1 Return Return KP_2 Return
+to_new_plan
+xdotool key --delay 40 Return KP_2 Return
 sleep 0.3
 kill -TERM $app
 wait_for_exit $app

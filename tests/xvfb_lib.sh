@@ -35,6 +35,13 @@ focus_window() {
   echo "$wid"
 }
 
+# From the title screen to a new plan: Esc, the opening menu's first item,
+# and the default drawing size.
+to_new_plan() {
+  xdotool key --delay 40 Escape 1 Return
+  sleep 0.3
+}
+
 # Waits up to fifteen seconds for process $1 to end (sanitizer builds start and end slowly).
 wait_for_exit() {
   for _ in $(seq 150); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done

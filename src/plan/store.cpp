@@ -81,7 +81,8 @@ bool appendElement(PlanState& plan, const PlanElement& e) {
 }
 
 std::vector<PlanElement> keptRecords(const PlanState& plan) {
-  return std::vector<PlanElement>(plan.elementTable.begin() + 1, plan.elementTable.begin() + plan.nextSlot);
+  const int end = std::clamp(plan.nextSlot, 1, kMaxNextSlot);  // before start-up the table is empty
+  return std::vector<PlanElement>(plan.elementTable.begin() + 1, plan.elementTable.begin() + end);
 }
 
 void markKept(PlanState& plan) { plan.lastKept = keptRecords(plan); }
