@@ -31,11 +31,12 @@ std::string beforeFirstDot(const std::string& name) { return name.substr(0, name
 void repair(plan::PlanElement& e, LoadDamage& d) {
   if (e.textLength > plan::kTextCapacity) e.textLength = plan::kTextCapacity, ++d.textsCut;
   bool brought = false;
-  for (int16_t* v : {&e.x1, &e.y1, &e.x2, &e.y2}) {
-    const int16_t limited = static_cast<int16_t>(std::clamp<int>(*v, -kCoordinateLimit, kCoordinateLimit));
-    brought |= limited != *v;
-    *v = limited;
-  }
+  auto limited = [&](int16_t v) {  // the record is packed: its fields are copied, never pointed at
+    const int16_t l = static_cast<int16_t>(std::clamp<int>(v, -kCoordinateLimit, kCoordinateLimit));
+    brought |= l != v;
+    return l;
+  };
+  e.x1 = limited(e.x1), e.y1 = limited(e.y1), e.x2 = limited(e.x2), e.y2 = limited(e.y2);
   d.coordinatesBrought += brought;
 }
 

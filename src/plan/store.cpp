@@ -90,7 +90,7 @@ void markKept(PlanState& plan) { plan.lastKept = keptRecords(plan); }
 bool hasUnkeptChanges(const PlanState& plan) {
   const std::vector<PlanElement> now = keptRecords(plan);
   return now.size() != plan.lastKept.size() ||
-         std::memcmp(now.data(), plan.lastKept.data(), now.size() * sizeof(PlanElement)) != 0;
+         (!now.empty() && std::memcmp(now.data(), plan.lastKept.data(), now.size() * sizeof(PlanElement)) != 0);
 }
 
 }  // namespace kavo::plan
