@@ -39,20 +39,21 @@ constexpr int kCapHeightUnits = fonts::kStrokeBaseline - fonts::kStrokeCapTop;  
 struct Face {
   const fonts::StrokeFont* stroke = nullptr;
   const fonts::PixelFont* pixel = nullptr;  // replaces the strokes of Small when set
+  double stretch = 1;                       // the pixel glyphs' width over their natural width
   double sx = 1, sy = 1;                    // stroke units to pixels
   int bitmapScale = 1;                      // the 8 x 8 font's pixels per dot
 };
 
-// Small switches to pixel glyphs at its named sizes 1 to 4. A user ratio gets
-// them only undistorted and never taller than asked, so that a height or box
-// fitted by scaling the ratio still holds the text.
-const fonts::PixelFont* pixelFontFor(const TextSettings& t, double sx, double sy) {
+// Small switches to pixel glyphs at its named sizes 1 to 4, and at a user
+// ratio whose capitals would be 5 or 6 pixels high, never taller than asked.
+// A user ratio stretches or squeezes them across in proportion, so that a
+// box fitted by scaling the ratio still holds the text.
+const fonts::PixelFont* pixelFontFor(const TextSettings& t, double sy) {
   if (t.font != kSmallFont) return nullptr;
   if (t.size >= 1 && t.size <= 10) {
     if (t.size == 4) return &fonts::kPixelFont6;
     return t.size < 4 ? &fonts::kPixelFont5 : nullptr;
   }
-  if (sx != sy) return nullptr;
   const double capPx = kCapHeightUnits * sy;
   if (capPx >= 6 && capPx < 7) return &fonts::kPixelFont6;
   if (capPx >= 5 && capPx < 6) return &fonts::kPixelFont5;
@@ -76,7 +77,8 @@ Face faceOf(const TextSettings& t) {
     f.sx = base * t.multX / (t.divX ? t.divX : 1);
     f.sy = base * t.multY / (t.divY ? t.divY : 1);
   }
-  f.pixel = pixelFontFor(t, f.sx, f.sy);
+  f.pixel = pixelFontFor(t, f.sy);
+  if (f.pixel) f.stretch = f.sx / f.sy;
   return f;
 }
 
@@ -105,7 +107,7 @@ double strokeAdvanceUnits(const fonts::StrokeFont& f, std::string_view text) {
 }
 
 int widthOf(const Face& f, std::string_view text) {
-  if (f.pixel) return pixelAdvance(*f.pixel, text);
+  if (f.pixel) return static_cast<int>(std::lround(pixelAdvance(*f.pixel, text) * f.stretch));
   if (f.stroke) return static_cast<int>(std::lround(strokeAdvanceUnits(*f.stroke, text) * f.sx));
   return static_cast<int>(text.size()) * 8 * f.bitmapScale;
 }
@@ -242,16 +244,29 @@ void drawBitmap(Graphics& g, const Face& f, int x, int y, std::string_view text)
   });
 }
 
-void drawPixelGlyphs(Graphics& g, const fonts::PixelFont& f, int x, int y, std::string_view text) {
-  const int width = pixelAdvance(f, text);
-  const Placement p = place(g, x, y, width, f.capHeight);
-  plotText(g, p, 0, 0, width, f.rowCount - 1, [&](const auto& plot) {
+// Column u of the unstretched text covers columns floor(u * stretch) up to
+// floor((u + 1) * stretch) - 1, and at least the first.
+void drawPixelGlyphs(Graphics& g, const Face& f, int x, int y, std::string_view text) {
+  const fonts::PixelFont& font = *f.pixel;
+  const int width = widthOf(f, text);
+  const Placement p = place(g, x, y, width, font.capHeight);
+  plotText(g, p, 0, 0, std::max(width, pixelAdvance(font, text)), font.rowCount - 1, [&](const auto& plot) {
     int pen = 0;
     for (unsigned char c : text) {
-      const fonts::PixelGlyph* gl = glyphOf(f, c);
+      const fonts::PixelGlyph* gl = glyphOf(font, c);
       if (!gl) continue;
-      for (int r = 0; r < f.rowCount; ++r)
-        if (gl->rows[r]) plot.row(pen, r, gl->rows[r]);
+      for (int r = 0; r < font.rowCount; ++r) {
+        if (!gl->rows[r]) continue;
+        if (f.stretch == 1) {
+          plot.row(pen, r, gl->rows[r]);
+          continue;
+        }
+        for (unsigned bits = gl->rows[r]; bits; bits &= bits - 1) {
+          const int u = pen + 7 - std::countr_zero(bits);
+          const int from = static_cast<int>(u * f.stretch), to = static_cast<int>((u + 1) * f.stretch);
+          for (int lx = from; lx == from || lx < to; ++lx) plot(lx, r);
+        }
+      }
       pen += gl->width + 1;
     }
   });
@@ -404,7 +419,7 @@ int textHeight(const Graphics& g, std::string_view) { return heightOf(faceOf(g.t
 void outTextXY(Graphics& g, int x, int y, std::string_view text) {
   const Face f = faceOf(g.text);
   if (f.pixel)
-    drawPixelGlyphs(g, *f.pixel, x, y, text);
+    drawPixelGlyphs(g, f, x, y, text);
   else if (f.stroke)
     drawStroked(g, f, x, y, text);
   else
