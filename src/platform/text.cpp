@@ -179,6 +179,15 @@ struct DirectPlot {
     }
     for (; bits; bits &= bits - 1) (*this)(lx + 7 - std::countr_zero(bits), ly);
   }
+  // The line's pixels as walkLine picks them.
+  void line(int x1, int y1, int x2, int y2) const {
+    if (stepX == 1) {
+      const uint8_t c = colour;
+      detail::walkLineFast(origin + x1 + y1 * stepY, stepY, x2 - x1, y2 - y1, [c](uint8_t& px) { px = c; });
+    } else {
+      detail::walkLine(x1, y1, x2, y2, *this);
+    }
+  }
 };
 
 // Lights pixels of the text frame through the clip.
@@ -194,6 +203,7 @@ struct ClippedPlot {
   void row(int lx, int ly, unsigned bits) const {
     for (; bits; bits &= bits - 1) (*this)(lx + 7 - std::countr_zero(bits), ly);
   }
+  void line(int x1, int y1, int x2, int y2) const { detail::walkLine(x1, y1, x2, y2, *this); }
 };
 
 // Runs `draw(plot)` with a DirectPlot when the frame's rectangle (x1, y1) -
@@ -325,10 +335,12 @@ Extent extentOf(const detail::GlyphSet& set, unsigned char c) {
   return e;
 }
 
-// Visits every pixel of the strokes of glyph `c` of the set, some more than
-// once.
-template <class Plot>
-void walkStrokes(const detail::GlyphSet& set, unsigned char c, Plot&& plot) {
+// Draws the strokes of glyph `c` of the set with `pen`, whose (x, y) lights
+// a pixel and line(x1, y1, x2, y2) a line as walkLine walks it, `dx` pixels
+// to the right of the glyph's own origin. Pixels where strokes meet or cross
+// are lit more than once.
+template <class Pen>
+void walkStrokes(const detail::GlyphSet& set, unsigned char c, int dx, const Pen& pen) {
   const fonts::StrokeGlyph& gl = set.font->glyphs[c - 32];
   const fonts::StrokePoint* pt = set.font->points + gl.first;
   bool penDown = false;
@@ -338,11 +350,12 @@ void walkStrokes(const detail::GlyphSet& set, unsigned char c, Plot&& plot) {
       penDown = false;
       continue;
     }
-    const int x = scaled(pt->x - gl.left, set.fixedX), y = scaled(pt->y - fonts::kStrokeCapTop, set.fixedY);
+    const int x = dx + scaled(pt->x - gl.left, set.fixedX),
+              y = scaled(pt->y - fonts::kStrokeCapTop, set.fixedY);
     if (penDown)
-      detail::walkLine(lastX, lastY, x, y, plot);
+      pen.line(lastX, lastY, x, y);
     else
-      plot(x, y);
+      pen(x, y);
     lastX = x, lastY = y, penDown = true;
   }
 }
@@ -362,18 +375,26 @@ void buildGlyph(detail::GlyphCache& cache, detail::GlyphSet& set, unsigned char 
     std::fill(cache.marks.begin(), cache.marks.end(), 0);
     cache.markGeneration = 1;
   }
-  uint32_t* const marks = cache.marks.data() - (e.y1 * boxWidth + e.x1);
+  uint32_t* const marks = cache.marks.data();
   const uint32_t mark = cache.markGeneration;
   // Room for every pixel the walk can add, so that it writes without checks.
   set.pixels.resize(span.first + std::min(e.steps, area));
   detail::GlyphPixel* out = set.pixels.data() + span.first;
-  walkStrokes(
-      set, c, [&](int x, int y) __attribute__((always_inline)) {
-        uint32_t& m = marks[y * boxWidth + x];
-        if (m == mark) return;
-        m = mark;
-        *out++ = detail::GlyphPixel(x, y);
-      });
+  struct Collect {
+    uint32_t* marks;
+    uint32_t mark;
+    int x1, y1;
+    std::ptrdiff_t boxWidth;
+    detail::GlyphPixel*& out;
+    void operator()(int x, int y) const {
+      uint32_t& m = marks[(y - y1) * boxWidth + (x - x1)];
+      if (m == mark) return;
+      m = mark;
+      *out++ = detail::GlyphPixel(x, y);
+    }
+    void line(int xa, int ya, int xb, int yb) const { detail::walkLine(xa, ya, xb, yb, *this); }
+  };
+  walkStrokes(set, c, 0, Collect{marks, mark, e.x1, e.y1, boxWidth, out});
   set.pixels.resize(static_cast<size_t>(out - set.pixels.data()));
   span.count = static_cast<uint16_t>(set.pixels.size() - span.first);
 }
@@ -399,7 +420,7 @@ void drawStroked(Graphics& g, const Face& f, int x, int y, std::string_view text
         // A glyph only this string has drawn may never be drawn again:
         // walking its strokes costs less than keeping its pixels.
         span.lastString = cache.strings;
-        walkStrokes(set, c, [&](int lx, int ly) { plot(origin + lx, ly); });
+        walkStrokes(set, c, origin, plot);
       } else {
         if (!span.built) buildGlyph(cache, set, c);
         const detail::GlyphPixel* pixels = set.pixels.data() + span.first;
