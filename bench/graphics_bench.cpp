@@ -72,19 +72,5 @@ void BM_FloodFill100(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFill100);
 
-void BM_Text8x8_20(benchmark::State& state) {
-  Screen s;
-  for (auto _ : state) outTextXY(s.g, 100, 100, "Twenty characters ok");
-}
-BENCHMARK(BM_Text8x8_20);
-
-void BM_TextTriplex_20(benchmark::State& state) {
-  Screen s;
-  s.g.text.font = kTriplexFont;
-  s.g.text.size = 4;
-  for (auto _ : state) outTextXY(s.g, 10, 100, "Twenty characters ok");
-}
-BENCHMARK(BM_TextTriplex_20);
-
 }  // namespace
 }  // namespace kavo::gfx

@@ -4,6 +4,9 @@
 // and look at tests/golden/*.png before committing them.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "platform/frame.h"
 #include "platform/graphics.h"
 #include "test_support.h"
@@ -113,12 +116,50 @@ void drawFontsSheet(Graphics& g) {
   outTextXY(g, 100, 400, "User ratio 2:1 by 1:2");
 }
 
+// Small at sizes 1 to 4: every printable character, then texts the status
+// bar shows, then one upwards.
+void drawSmallTextSheet(Graphics& g) {
+  std::string printable;
+  for (int c = 32; c < 127; ++c) printable += static_cast<char>(c);
+  const std::string_view all(printable);
+  static const char* const kStatusTexts[] = {" Speed  1.0 ft",
+                                             " Horiz 12 ft  3 in  Vert 0 ft  7 in",
+                                             "12' 3''     333.4 degrees",
+                                             " F1 = HELP",
+                                             "USA",
+                                             "Metric",
+                                             "4500 mm"};
+  g.colour = 15;
+  int y = 2;
+  for (int size = 4; size >= 1; --size) {
+    g.text = {kSmallFont, kHorizDir, size, kLeftText, kTopText};
+    const int line = textHeight(g, "H") + 5;
+    outTextXY(g, 2, y, all.substr(0, 48));
+    outTextXY(g, 2, y + line, all.substr(48));
+    y += 2 * line;
+    moveTo(g, 2, y);
+    outText(g, kStatusTexts[0]);
+    for (size_t i = 1; i < std::size(kStatusTexts); ++i) outText(g, std::string("    ") + kStatusTexts[i]);
+    y += line + 3;
+  }
+  g.text = {kSmallFont, kVertDir, 4, kLeftText, kTopText};
+  outTextXY(g, 626, 120, "Upwards 4500 mm");
+}
+
 TEST(Sheets, Primitives) {
   Surface s(640, 480);
   Graphics g;
   attach(g, s);
   drawPrimitivesSheet(g);
   EXPECT_EQ(test::compareWithGolden(platform::frameOf(s), "primitives"), "");
+}
+
+TEST(Sheets, SmallText) {
+  Surface s(640, 130);
+  Graphics g;
+  attach(g, s);
+  drawSmallTextSheet(g);
+  EXPECT_EQ(test::compareWithGolden(platform::frameOf(s), "small_text"), "");
 }
 
 TEST(Sheets, Fonts) {
