@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "print/text_fit.h"
+#include "plan/text_fit.h"
 
 namespace kavo::gfx {
 namespace {
@@ -147,17 +147,17 @@ TEST(SmallText, StatusTextsStayInsideTheirBoxes) {
   EXPECT_EQ(inkOf(k.surface).y2, 479);
 }
 
-// Printing fits Small to a height or a box by a user ratio: whichever glyphs
+// Printing fits Small to a box by a user ratio: whichever glyphs
 // it picks, the text must fit.
 TEST(SmallText, FittedUserRatiosFit) {
   for (int h = 3; h <= 16; ++h) {
     Canvas k(20, 20);
     k.g.text = {kSmallFont, kHorizDir, 4, kLeftText, kTopText};
-    print::fitFontToHeight(k.g, h);
+    plan::fitFontToBox(k.g, h, 10000, "M");
     EXPECT_LE(textHeight(k.g, "M"), h) << h;
     EXPECT_GE(textHeight(k.g, "M"), h - 1) << h;
     for (int w : {8, 20, 40, 400}) {
-      print::fitFontToBox(k.g, h, w, "Kitchen");
+      plan::fitFontToBox(k.g, h, w, "Kitchen");
       EXPECT_LE(textHeight(k.g, "Kitchen"), h) << h << " " << w;
       EXPECT_LE(textWidth(k.g, "Kitchen"), w) << h << " " << w;
     }
