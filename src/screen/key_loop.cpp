@@ -24,9 +24,18 @@ namespace {
 
 using Command = void (*)(Context&);
 
+// How the loop frames a command: most commands run with the status bar's
+// help reminder hidden, and the interactive ones start with the cursor shown.
+enum class Frame : uint8_t {
+  kNone,
+  kHelpOff,  // help reminder off, the command, help reminder on
+  kCommand,  // the same, with the cursor drawn again before the command
+};
+
 struct KeyBinding {
   uint8_t code;
   Command run;
+  Frame frame = Frame::kNone;
 };
 
 constexpr uint8_t kEsc = 27;
@@ -99,8 +108,14 @@ constexpr KeyBinding kExtendedKeys[] = {
 // clang-format on
 
 void dispatch(Context& ctx, std::span<const KeyBinding> table, uint8_t code) {
-  for (const KeyBinding& k : table)
-    if (k.code == code) return k.run(ctx);
+  for (const KeyBinding& k : table) {
+    if (k.code != code) continue;
+    if (k.frame != Frame::kNone) hideHelpReminder(ctx);
+    if (k.frame == Frame::kCommand) drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y);
+    k.run(ctx);
+    if (k.frame != Frame::kNone) showHelpReminder(ctx);
+    return;
+  }
   platform::beep(ctx.pf);
 }
 

@@ -18,6 +18,11 @@ void centredLines(Context& ctx, std::initializer_list<std::pair<std::string_view
 
 }  // namespace
 
+void showPromptLines(Context& ctx, std::string_view l1, std::string_view l2, std::string_view l3,
+                     int colour) {
+  centredLines(ctx, {{l1, 20}, {l2, 50}, {l3, 80}}, colour);
+}
+
 void showQuestionScreen(Context& ctx, std::string_view l1, std::string_view l2, std::string_view l3,
                         std::string_view l4) {
   centredLines(ctx, {{l1, 30}, {l2, 150}, {l3, 200}, {l4, 250}}, ctx.config.promptColour);

@@ -1,0 +1,45 @@
+#include "commands/command_keys.h"
+
+#include "screen/cursor.h"
+#include "ui/keys.h"
+#include "ui/questions.h"
+
+namespace kavo::commands {
+
+CommandKey readCommandKey(Context& ctx) {
+  platform::forceNumLock(ctx.pf);
+  uint8_t code = ui::readKeyUpper(ctx);
+  const bool extended = code == 0;
+  if (extended) code = ui::readKeyUpper(ctx);
+  return {code, extended};
+}
+
+bool isCursorKey(uint8_t code) {
+  switch (code) {
+    case '1': case '2': case '3': case '4': case '6': case '7': case '8': case '9':
+    case '+': case '-': case '*': case ' ':
+    case 71: case 72: case 73: case 75: case 77: case 79: case 80: case 81:
+      return true;
+    default: return false;
+  }
+}
+
+bool moveByCursorKey(Context& ctx) {
+  if (!isCursorKey(ctx.draw.key)) return false;
+  screen::moveCursorKey(ctx);
+  return true;
+}
+
+void beepIfCtrlOrAlt(Context& ctx) {
+  if (platform::ctrlHeld(ctx.pf) || platform::altHeld(ctx.pf)) platform::beep(ctx.pf);
+}
+
+void showPrompt(Context& ctx, const Prompt& p) {
+  if (ctx.draw.promptsOn) ui::showPromptLines(ctx, p.l1, p.l2, p.l3, ctx.config.promptColour);
+}
+
+void erasePrompt(Context& ctx, const Prompt& p) {
+  if (ctx.draw.promptsOn) ui::showPromptLines(ctx, p.l1, p.l2, p.l3, 0);
+}
+
+}  // namespace kavo::commands
