@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "commands/clone.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "plan/undo.h"
@@ -85,6 +86,7 @@ constexpr KeyBinding kPlainKeys[] = {
     {13, commands::lineKey},                      // Enter: line start or end
     {'L', commands::lineKey},
     {'E', commands::lineKey},                     // erase-line start or end
+    {'=', commands::cloneCommand, Frame::kHelpOff},  // clone the last element
     {4, deleteFileKey},                           // Ctrl+D: delete a plan file
     {23, toggleWallCornerSwap},                   // Ctrl+W, with Shift
     {127, togglePrompts},                         // Ctrl+Backspace
