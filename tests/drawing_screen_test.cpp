@@ -154,7 +154,6 @@ TEST(Keys, UnlistedKeysBeepAndToggleKeysSound) {
       {"Shift+Ctrl+W Shift+Ctrl+W", 1, 1},
       {"Ctrl+Backspace Ctrl+Backspace", 1, 1},
       {"F9", 0, 1},
-      {"Alt+R F1 Ins", 3, 0},  // commands not built yet
   };
   for (const Case& c : cases) {
     Session s(c.script);
@@ -311,6 +310,31 @@ TEST_F(Recovery, FallsBackToTheDataThenTheTemporaryDirectory) {
     EXPECT_EQ(s.result.exitCode, 0) << c.dataHome;
     EXPECT_EQ(std::filesystem::file_size(c.expected), 3u * 83) << c.dataHome;
     EXPECT_NE(said.find(c.expected.string()), std::string::npos) << said;
+  }
+}
+
+}  // namespace
+}  // namespace kavo
+
+namespace kavo {
+namespace {
+
+TEST(HelpScreen, ShowsTheKeysUntilAKeyThenThePlanAgain) {
+  test::Session shown("Enter 6 6 Enter F1");
+  shown.run();
+  EXPECT_EQ(test::compareWithGolden(platform::compose(shown.platform.display), "help_screen"), "");
+  struct Case {
+    const char* keys;
+    int beeps;
+  };
+  for (const Case& c : {Case{"Enter 6 6 Enter F1 x", 0}, Case{"Enter 6 6 Enter F1 Up", 1}}) {
+    test::Session s(c.keys);
+    s.run();
+    EXPECT_EQ(s.beeps(), c.beeps) << c.keys;
+    EXPECT_EQ(s.elements(), 1) << c.keys;
+    EXPECT_EQ(s.pixel(335, 239), 1) << c.keys;  // the line drawn again
+    EXPECT_EQ(s.pixel(3, 3), 0) << c.keys;      // the help frame gone
+    EXPECT_EQ(s.ctx.draw.cursorPos.x, 343) << c.keys;  // the key did nothing else
   }
 }
 

@@ -33,6 +33,10 @@ constexpr double kSizeRatio[11] = {1.0,     3.0 / 5, 2.0 / 3, 3.0 / 4, 1.0, 4.0 
                                    5.0 / 3, 2.0,     5.0 / 2, 3.0,     4.0};
 // Small at size 4 has 6-pixel capitals; Triplex is drawn at 1:1 (21 pixels).
 constexpr double kSmallBase = 6.0 / 21.0;
+// The Hershey triplex letters are wide for their height; drawn 85 % as wide,
+// the screens' Triplex lines (the help screen's columns, the prompts) fit
+// the boxes laid out for them.
+constexpr double kTriplexWidth = 0.85;
 constexpr int kCapHeightUnits = fonts::kStrokeBaseline - fonts::kStrokeCapTop;  // 21
 
 // How the current text settings draw: one of the three kinds.
@@ -77,6 +81,7 @@ Face faceOf(const TextSettings& t) {
     f.sx = base * t.multX / (t.divX ? t.divX : 1);
     f.sy = base * t.multY / (t.divY ? t.divY : 1);
   }
+  if (t.font == kTriplexFont) f.sx *= kTriplexWidth;
   f.pixel = pixelFontFor(t, f.sy);
   if (f.pixel) f.stretch = f.sx / f.sy;
   return f;

@@ -11,6 +11,7 @@
 #include "commands/plan_full.h"
 #include "plan/undo.h"
 #include "screen/cursor.h"
+#include "screen/help_screen.h"
 #include "screen/plan_keys.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
@@ -94,6 +95,7 @@ constexpr KeyBinding kPlainKeys[] = {
 };
 
 constexpr KeyBinding kExtendedKeys[] = {
+    {59, showHelpScreen},                         // F1: the command keys
     {60, loadKey},         {38, loadKey},         // F2, Alt+L: load a plan
     {63, toggleCrossHairs},                       // F5
     {67, dimensionUnitsKey},                      // F9
