@@ -200,12 +200,70 @@ TEST_F(PlanSession, TextScreensLookRight) {
       {"", "", "title_screen"},
       {"Esc ", "", "opening_menu"},
       {"Esc ", "2 Right Down", "file_selection"},
+      {"Esc ", "4 3 2", "colours_drawing"},
+      {"Esc ", "4 3 3", "colours_menus"},
+      {"Esc ", "4 3 4", "colours_help"},
   };
   for (const Case& c : cases) {
     Session s(c.prefix, c.keys);
     s.run();
     EXPECT_EQ(test::compareWithGolden(platform::compose(s.platform.display), c.golden), "") << c.golden;
   }
+}
+
+}  // namespace
+}  // namespace kavo
+
+namespace kavo {
+namespace {
+
+// The option menu's colour menu: Esc on the opening menu's title, 4 options, 3 colours.
+constexpr std::string_view kToColours = "Esc 4 3 ";
+
+TEST_F(PlanSession, ColourGroupsAreKeptWithEnterAndTakenBackWithEsc) {
+  struct Case {
+    const char* keys;
+    uint8_t drawFore, promptColour, menuBack, helpBack;
+    bool written;
+  };
+  const Case cases[] = {
+      {"2 F F Enter", 3, 4, 1, 7, true},
+      {"2 F P C B Esc", 1, 4, 1, 7, false},
+      {"2 F F F F F F F F F F F F F F F F Enter", 1, 4, 1, 7, true},  // sixteen steps come round
+      {"3 2 2 2 2 2 2 2 Enter", 1, 4, 0, 7, true},                    // a menu background stops at 7
+      {"4 B Enter", 1, 4, 1, 0, true},
+      {"4 B Esc", 1, 4, 1, 7, false},
+      {"2 Up Left x F Enter", 2, 4, 1, 7, true},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(ui::kConfigFileName);
+    Session s(kToColours, c.keys);
+    s.run();
+    const ui::Configuration& cfg = s.ctx.config;
+    EXPECT_EQ(cfg.drawFore, c.drawFore) << c.keys;
+    EXPECT_EQ(cfg.promptColour, c.promptColour) << c.keys;
+    EXPECT_EQ(cfg.menuBack, c.menuBack) << c.keys;
+    EXPECT_EQ(cfg.helpBack, c.helpBack) << c.keys;
+    EXPECT_EQ(std::filesystem::exists(ui::kConfigFileName), c.written) << c.keys;
+  }
+  Session quiet(kToColours, "2 Up Left");
+  quiet.run();
+  EXPECT_EQ(quiet.beeps(), 0);  // arrows are passed over silently
+}
+
+TEST_F(PlanSession, FactoryColoursAreSavedByteForByte) {
+  Session changed(kToColours, "2 F B P H C Enter 5");
+  changed.run();
+  const std::string bytes = fileBytes(ui::kConfigFileName);
+  ASSERT_EQ(bytes.size(), 104u);
+  const ui::Configuration factory;
+  EXPECT_EQ(std::memcmp(bytes.data() + 59, reinterpret_cast<const char*>(&factory) + 59, 11), 0);
+  // A colour kept and saved is there at the next start.
+  Session kept(kToColours, "2 F Enter 1");
+  kept.run();
+  Session next("Esc", "");
+  next.run();
+  EXPECT_EQ(next.ctx.config.drawFore, 2);
 }
 
 }  // namespace

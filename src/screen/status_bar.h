@@ -27,6 +27,9 @@ void showHelpReminder(Context& ctx);
 void clearOdometers(Context& ctx);
 void showOdometers(Context& ctx);
 void showLengthAngle(Context& ctx, const std::string& text);
+// The whole status row cleared, and its boxes painted again.
+void clearStatusBar(Context& ctx);
+void restoreStatusBar(Context& ctx);
 // A message in the odometer box, in the prompt colour, until the box is next used.
 void showMessage(Context& ctx, const std::string& text);
 

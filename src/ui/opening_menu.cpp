@@ -8,6 +8,7 @@
 #include "screen/cursor.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
+#include "ui/colour_menu.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/windows.h"
@@ -75,7 +76,9 @@ void optionMenu(Context& ctx) {
         closeAllWindows(ctx);
         return;
       case 2: toggleMeasureSystem(ctx); break;
-      case 3:  // the colour menu
+      case 3:
+        if (colourMenu(ctx) == kMenuEsc) return;
+        break;
       case 4:  // the printer settings
         platform::beep(ctx.pf);
         break;
