@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/graphics.h"
 
@@ -42,9 +43,45 @@ class PixelWriter {
   // Copy mode, and the caller knows the point lies inside the clip.
   void putInside(int x, int y) { pixels_[static_cast<size_t>(y + oy_) * stride_ + x + ox_] = colour_; }
 
+  // The write of `put` in absolute device coordinates, with the write mode and
+  // the clip test fixed at compile time: shapes choose once, not per pixel.
+  template <bool Xor, bool Clip>
+  void plot(int x, int y) {
+    if (Clip && !clip_.contains(x, y)) return;
+    const size_t i = static_cast<size_t>(y) * stride_ + x;
+    if (stamp_) {
+      if (stamp_[i] == gen_) return;
+      stamp_[i] = gen_;
+    }
+    if constexpr (Xor)
+      pixels_[i] ^= colour_;
+    else
+      pixels_[i] = colour_;
+  }
+  // Calls `draw` with the plotter for this writer's mode; `clip` asks for the
+  // clip test, needed only when the shape may reach past the clip rectangle.
+  template <class Draw>
+  void withPlotter(bool clip, Draw&& draw) {
+    if (xor_) {
+      if (clip)
+        draw([this](int x, int y) { plot<true, true>(x, y); });
+      else
+        draw([this](int x, int y) { plot<true, false>(x, y); });
+    } else {
+      if (clip)
+        draw([this](int x, int y) { plot<false, true>(x, y); });
+      else
+        draw([this](int x, int y) { plot<false, false>(x, y); });
+    }
+  }
+
   const ClipRect& clip() const { return clip_; }
   int originX() const { return ox_; }
   int originY() const { return oy_; }
+  uint8_t* pixels() const { return pixels_; }
+  int stride() const { return stride_; }
+  uint8_t colour() const { return colour_; }
+  bool exclusiveOr() const { return xor_; }
 
  private:
   uint8_t* pixels_;
@@ -78,32 +115,31 @@ inline void walkLine(int x1, int y1, int x2, int y2, Plot&& plot) {
   }
 }
 
-// The same walk straight through device memory, for lines wholly inside the clip.
-template <class Write>
-inline void walkLineFast(uint8_t* p, int stride, int dx, int dy, Write&& write) {
-  const int sx = dx >= 0 ? 1 : -1, sy = dy >= 0 ? stride : -stride;
-  const int ax = dx >= 0 ? dx : -dx, ay = dy >= 0 ? dy : -dy;
-  if (ax >= ay) {
-    int err = ax / 2;
-    for (int i = 0; i <= ax; ++i, p += sx) {
-      write(*p);
-      if ((err -= ay) < 0) p += sy, err += ax;
-    }
-  } else {
-    int err = ay / 2;
-    for (int i = 0; i <= ay; ++i, p += sy) {
-      write(*p);
-      if ((err -= ax) < 0) p += sx, err += ay;
-    }
-  }
-}
-
 // The line pattern: solid, or dotted as two pixels on and two off. `n`
 // counts the pixels along the line or curve.
 inline bool patternOn(int style, unsigned n) {
   constexpr uint16_t kDotted = 0xCCCC;
   return style != kDottedLine || ((kDotted >> (15 - (n & 15))) & 1);
 }
+
+// One pixel of device memory in the current colour, copy or exclusive-or.
+template <bool Xor>
+struct Ink {
+  uint8_t colour;
+  void operator()(uint8_t& p) const {
+    if constexpr (Xor)
+      p ^= colour;
+    else
+      p = colour;
+  }
+  // `n` pixels in a row.
+  void run(uint8_t* p, size_t n) const {
+    if constexpr (Xor)
+      for (size_t i = 0; i < n; ++i) p[i] ^= colour;
+    else
+      std::memset(p, colour, n);
+  }
+};
 
 inline int roundHalfAway(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
 
