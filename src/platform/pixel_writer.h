@@ -43,38 +43,6 @@ class PixelWriter {
   // Copy mode, and the caller knows the point lies inside the clip.
   void putInside(int x, int y) { pixels_[static_cast<size_t>(y + oy_) * stride_ + x + ox_] = colour_; }
 
-  // The write of `put` in absolute device coordinates, with the write mode and
-  // the clip test fixed at compile time: shapes choose once, not per pixel.
-  template <bool Xor, bool Clip>
-  void plot(int x, int y) {
-    if (Clip && !clip_.contains(x, y)) return;
-    const size_t i = static_cast<size_t>(y) * stride_ + x;
-    if (stamp_) {
-      if (stamp_[i] == gen_) return;
-      stamp_[i] = gen_;
-    }
-    if constexpr (Xor)
-      pixels_[i] ^= colour_;
-    else
-      pixels_[i] = colour_;
-  }
-  // Calls `draw` with the plotter for this writer's mode; `clip` asks for the
-  // clip test, needed only when the shape may reach past the clip rectangle.
-  template <class Draw>
-  void withPlotter(bool clip, Draw&& draw) {
-    if (xor_) {
-      if (clip)
-        draw([this](int x, int y) { plot<true, true>(x, y); });
-      else
-        draw([this](int x, int y) { plot<true, false>(x, y); });
-    } else {
-      if (clip)
-        draw([this](int x, int y) { plot<false, true>(x, y); });
-      else
-        draw([this](int x, int y) { plot<false, false>(x, y); });
-    }
-  }
-
   const ClipRect& clip() const { return clip_; }
   int originX() const { return ox_; }
   int originY() const { return oy_; }
@@ -82,6 +50,9 @@ class PixelWriter {
   int stride() const { return stride_; }
   uint8_t colour() const { return colour_; }
   bool exclusiveOr() const { return xor_; }
+  // The stamp buffer and this shape's mark in it; null without de-duplication.
+  uint32_t* stamp() const { return stamp_; }
+  uint32_t stampMark() const { return gen_; }
 
  private:
   uint8_t* pixels_;
@@ -145,5 +116,9 @@ inline int roundHalfAway(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : 
 
 // The colour a fill pattern gives the absolute pixel (x, y).
 uint8_t patternColour(int style, int colour, int x, int y);
+
+// Fills the absolute pixels x1 to x2 of row y in a fill pattern; the caller
+// has clipped the span.
+void fillSpan(Surface& d, int y, int x1, int x2, int style, int colour);
 
 }  // namespace kavo::gfx::detail
