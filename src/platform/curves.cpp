@@ -379,14 +379,10 @@ void pieSlice(Graphics& g, int x, int y, int startDeg, int endDeg, int xRadius, 
       };
       keptStretches(range, q, m0, e, point, keep, guess);
     };
-    if (dyUp == 0) {
-      fill(0, 0);  // the centre belongs to every slice
-      side(0, 1, 1);
-      side(1, -1, 1);
-    } else {
-      side(dyUp > 0 ? 0 : 3, 1, 0);  // with the centre column, at 90 or 270 degrees
-      side(dyUp > 0 ? 1 : 2, -1, 1);
-    }
+    // The centre column goes with the right side: at 90 or 270 degrees, or
+    // the centre itself, which lies on both bounds and so in every slice.
+    side(dyUp >= 0 ? 0 : 3, 1, 0);
+    side(dyUp >= 0 ? 1 : 2, -1, 1);
   });
   drawCurve(g, x, y, startDeg, endDeg, xRadius, yRadius, kCopyPut);
   if (range.full()) return;
