@@ -255,13 +255,23 @@ void outline(const ArcRange& range, bool dotted, int cx, int cy, int rx, int ry,
 }
 
 // A whole outline inside the clip, written straight to memory: the common
-// case, kept lean (two row pointers per point, nothing else in registers).
-template <bool Xor, bool Dotted>
-void wholeOutline(const detail::PixelWriter& w, int cx, int cy, int rx, int ry) {
+// case, kept lean (two row pointers per point, little else in registers).
+template <bool Xor, bool Dotted, bool Stamped>
+void wholeOutline(const Target& t, int cx, int cy, int rx, int ry) {
   if (rx < 0 || ry < 0) return;
-  const ptrdiff_t stride = w.stride();
-  uint8_t* centre = w.pixels() + static_cast<ptrdiff_t>(cy) * stride + cx;
-  const detail::Ink<Xor> ink{w.colour()};
+  const ptrdiff_t stride = static_cast<ptrdiff_t>(t.stride);
+  uint8_t* centre = t.pixels + cy * stride + cx;
+  const detail::Ink<Xor> ink{t.colour};
+  uint32_t* stamp = t.stamp;
+  const uint32_t mark = t.mark;
+  auto put = [&](uint8_t& p) {
+    if constexpr (Stamped) {
+      uint32_t& s = stamp[&p - t.pixels];
+      if (s == mark) return;
+      s = mark;
+    }
+    ink(p);
+  };
   unsigned n = 0;
   quadrant(rx, ry, [&](int x, int y) {
     const bool on = !Dotted || detail::patternOn(kDottedLine, n);
@@ -269,11 +279,11 @@ void wholeOutline(const detail::PixelWriter& w, int cx, int cy, int rx, int ry) 
     if (!on) return;
     uint8_t* up = centre - y * stride;
     uint8_t* down = centre + y * stride;
-    ink(up[x]);
-    if (x != 0) ink(up[-x]);
+    put(up[x]);
+    if (x != 0) put(up[-x]);
     if (y != 0) {
-      ink(down[x]);
-      if (x != 0) ink(down[-x]);
+      put(down[x]);
+      if (x != 0) put(down[-x]);
     }
   });
 }
@@ -290,13 +300,16 @@ void drawCurve(Graphics& g, int x, int y, int startDeg, int endDeg, int rx, int 
   const detail::ClipRect& c = w.clip();
   const bool inside =
       c.contains(cx - rx - reach, cy - ry - reach) && c.contains(cx + rx + reach, cy + ry + reach);
-  if (inside && range.full() && (reach == 0 || writeMode != kXorPut)) {
-    auto whole = writeMode == kXorPut ? (dotted ? wholeOutline<true, true> : wholeOutline<true, false>)
-                                      : (dotted ? wholeOutline<false, true> : wholeOutline<false, false>);
-    for (int k = -reach; k <= reach; ++k) whole(w, cx, cy, rx + k, ry + k);
+  const Target target{w.pixels(), static_cast<size_t>(w.stride()), w.colour(), w.stamp(), w.stampMark()};
+  if (inside && range.full()) {
+    // Only exclusive-or needs the stamp, only thick outlines can overlap.
+    auto whole = !w.exclusiveOr()
+                     ? (dotted ? wholeOutline<false, true, false> : wholeOutline<false, false, false>)
+                 : reach == 0 ? (dotted ? wholeOutline<true, true, false> : wholeOutline<true, false, false>)
+                              : (dotted ? wholeOutline<true, true, true> : wholeOutline<true, false, true>);
+    for (int k = -reach; k <= reach; ++k) whole(target, cx, cy, rx + k, ry + k);
     return;
   }
-  const Target target{w.pixels(), static_cast<size_t>(w.stride()), w.colour(), w.stamp(), w.stampMark()};
   for (int k = -reach; k <= reach; ++k) {
     if (w.exclusiveOr())
       outline<true>(range, dotted, cx, cy, rx + k, ry + k, c, target);
