@@ -39,7 +39,6 @@ class PixelWriter {
     else
       pixels_[i] = colour_;
   }
-  void putRaw(size_t index, uint8_t colour) { pixels_[index] = colour; }
   // Copy mode, and the caller knows the point lies inside the clip.
   void putInside(int x, int y) { pixels_[static_cast<size_t>(y + oy_) * stride_ + x + ox_] = colour_; }
 
