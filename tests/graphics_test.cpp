@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -53,7 +56,47 @@ std::vector<Shape> shapes() {
       {"ellipse", [](Graphics& g) { ellipse(g, 20, 15, 0, 360, 17, 8); }},
       {"flat ellipse", [](Graphics& g) { ellipse(g, 20, 15, 0, 360, 12, 0); }},
       {"thick ellipse", [=](Graphics& g) { thick(g), ellipse(g, 20, 15, 0, 360, 15, 10); }},
+      // Thick and dotted shapes across the clip, and where parts of a shape meet.
+      {"thick dotted line", [=](Graphics& g) { thick(g), dotted(g), line(g, 37, 2, 4, 26); }},
+      {"steep thick line", [=](Graphics& g) { thick(g), line(g, 12, 29, 18, 0); }},
+      {"thick line along an edge", [=](Graphics& g) { thick(g), line(g, 0, 0, 39, 1); }},
+      {"narrow thick rectangle", [=](Graphics& g) { thick(g), rectangle(g, 9, 4, 11, 25); }},
+      {"flat thick rectangle", [=](Graphics& g) { thick(g), rectangle(g, 30, 20, 6, 21); }},
+      {"thick dotted rectangle", [=](Graphics& g) { thick(g), dotted(g), rectangle(g, 33, 25, 4, 3); }},
+      {"thick circle off the edge", [=](Graphics& g) { thick(g), circle(g, 36, 3, 9); }},
+      {"thick slim ellipse", [=](Graphics& g) { thick(g), ellipse(g, 20, 15, 0, 360, 1, 9); }},
+      {"thick dotted ellipse", [=](Graphics& g) { thick(g), dotted(g), ellipse(g, 20, 15, 0, 360, 16, 11); }},
+      {"thick arc", [=](Graphics& g) { thick(g), arc(g, 20, 15, 45, 250, 10); }},
+      {"dotted arc off the edge", [=](Graphics& g) { dotted(g), ellipse(g, 5, 25, 100, 10, 18, 9); }},
+      {"ellipse round the top left corner", [](Graphics& g) { ellipse(g, -3, -2, 0, 360, 14, 9); }},
+      {"thick arc round the bottom right corner",
+       [=](Graphics& g) { thick(g), arc(g, 36, 24, 20, 290, 11); }},
   };
+}
+
+// The shapes above and filled ones, which are always drawn in copy mode.
+std::vector<Shape> shapesAndFills() {
+  std::vector<Shape> all = shapes();
+  // Lines in 24 directions through the middle, crossing every edge at every slope.
+  auto star = [](Graphics& g) {
+    for (int k = 0; k < 24; ++k) {
+      const double t = k * std::numbers::pi / 12 + 0.1;
+      const int dx = static_cast<int>(std::lround(30 * std::cos(t))),
+                dy = static_cast<int>(std::lround(24 * std::sin(t)));
+      line(g, 20 + dx, 15 + dy, 20 - dx, 15 - dy);
+    }
+  };
+  all.push_back({"star of thin lines", star});
+  all.push_back({"star of dotted lines", [=](Graphics& g) { g.line.style = kDottedLine, star(g); }});
+  all.push_back({"star of thick dotted lines", [=](Graphics& g) {
+                   g.line = {kDottedLine, kThickWidth}, star(g);
+                 }});
+  all.push_back({"bar", [](Graphics& g) { g.fill = {kHatchFill, 6}, bar(g, 3, 4, 30, 25); }});
+  all.push_back({"filled ellipse", [](Graphics& g) { fillEllipse(g, 22, 12, 14, 9); }});
+  all.push_back({"pie slice", [](Graphics& g) {
+                   g.fill = {kHatchFill, 6}, pieSlice(g, 18, 14, 30, 300, 13, 11);
+                 }});
+  return all;
 }
 
 TEST(Graphics, ExclusiveOrTwiceRestoresTheSurface) {
@@ -83,16 +126,28 @@ TEST(Graphics, ExclusiveOrShowsTheWholeShape) {
   }
 }
 
-TEST(Graphics, NothingIsDrawnOutsideAClippingViewport) {
-  for (const Shape& s : shapes()) {
-    Canvas c;
-    setViewport(c.g, {8, 6, 27, 19, true});
-    s.draw(c.g);
-    for (int y = 0; y < c.surface.height; ++y)
-      for (int x = 0; x < c.surface.width; ++x) {
-        if (x >= 8 && x <= 27 && y >= 6 && y <= 19) continue;
-        ASSERT_EQ(c.surface.at(x, y), 0) << s.name << " at " << x << "," << y;
-      }
+TEST(Graphics, ClippingKeepsExactlyThePixelsInsideTheViewport) {
+  // Drawn in a clipping viewport, a shape keeps every pixel it has inside it
+  // when drawn unclipped from the same origin, and nothing else.
+  const ViewPort viewports[] = {{8, 6, 27, 19, true},
+                                {0, 0, 39, 14, true},
+                                {21, 3, 21, 26, true},
+                                {2, 16, 38, 16, true},
+                                {14, 11, 15, 12, true}};
+  for (const ViewPort& vp : viewports) {
+    for (const Shape& s : shapesAndFills()) {
+      Canvas clipped, whole;
+      setViewport(clipped.g, vp);
+      setViewport(whole.g, {vp.x1, vp.y1, vp.x2, vp.y2, false});
+      s.draw(clipped.g);
+      s.draw(whole.g);
+      for (int y = 0; y < clipped.surface.height; ++y)
+        for (int x = 0; x < clipped.surface.width; ++x) {
+          const bool inside = x >= vp.x1 && x <= vp.x2 && y >= vp.y1 && y <= vp.y2;
+          ASSERT_EQ(clipped.surface.at(x, y), inside ? whole.surface.at(x, y) : 0)
+              << s.name << " in viewport " << vp.x1 << "," << vp.y1 << " at " << x << "," << y;
+        }
+    }
   }
 }
 
@@ -137,6 +192,69 @@ TEST(Graphics, ClearViewportUsesColourZeroAndHomes) {
   EXPECT_EQ(c.surface.at(9, 9), 0);
   EXPECT_EQ(c.surface.at(10, 9), 5);
   EXPECT_EQ(c.g.cpX, 0);
+}
+
+// The arcs' rule, worked out independently: the parametric angle of a pixel
+// in degrees, and whether an arc from `start` to `end` includes it.
+double parametricDeg(int dx, int dyUp, int rx, int ry) {
+  const double a =
+      std::atan2(double(dyUp) / std::max(ry, 1), double(dx) / std::max(rx, 1)) * 180 / std::numbers::pi;
+  return a < 0 ? a + 360 : a;
+}
+bool inArc(double deg, int start, int end) {
+  if (end - start >= 360) return true;
+  const int s = (start % 360 + 360) % 360;
+  int e = (end % 360 + 360) % 360;
+  if (e == 0 && end > start) e = 360;
+  return s <= e ? deg >= s && deg <= e : deg >= s || deg <= e;
+}
+
+struct ArcCase {
+  int start, end, rx, ry;
+};
+// Boundaries on the axes and diagonals, where pixels lie exactly on them,
+// wrapping, and angles outside 0 to 360.
+const ArcCase kArcCases[] = {
+    {0, 180, 11, 11}, {45, 225, 11, 11}, {300, 60, 12, 9}, {270, 360, 10, 13},   {-90, 0, 10, 13},
+    {90, 90, 9, 9},   {135, 135, 9, 9},  {10, 80, 17, 8},  {100, 370, 16, 11},   {200, 199, 12, 7},
+    {0, 0, 12, 0},    {30, 200, 12, 0},  {60, 300, 0, 9},  {-400, -300, 14, 12},
+};
+
+TEST(Graphics, ArcsKeepThePixelsBetweenTheirAngles) {
+  for (const ArcCase& k : kArcCases) {
+    Canvas full, part;
+    ellipse(full.g, 20, 15, 0, 360, k.rx, k.ry);
+    ellipse(part.g, 20, 15, k.start, k.end, k.rx, k.ry);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool expected =
+            full.surface.at(x, y) && inArc(parametricDeg(x - 20, 15 - y, k.rx, k.ry), k.start, k.end);
+        ASSERT_EQ(part.surface.at(x, y) != 0, expected)
+            << k.start << ".." << k.end << " of " << k.rx << "x" << k.ry << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(Fills, PieSlicesFillThePixelsBetweenTheirAngles) {
+  // The inside: the pixels a filled ellipse fills. The slice must fill those
+  // in its angles, leave the others, and draw its outline and radii over them.
+  for (const ArcCase& k : kArcCases) {
+    Canvas inside, edges, slice;
+    inside.g.colour = 0;
+    fillEllipse(inside.g, 20, 15, k.rx, k.ry);
+    edges.g.fill = {kEmptyFill, 0};
+    pieSlice(edges.g, 20, 15, k.start, k.end, k.rx, k.ry);
+    slice.g.colour = 0;
+    slice.g.fill = {kSolidFill, 3};
+    pieSlice(slice.g, 20, 15, k.start, k.end, k.rx, k.ry);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool filled = inside.surface.at(x, y) && !edges.surface.at(x, y) &&
+                            inArc(parametricDeg(x - 20, 15 - y, k.rx, k.ry), k.start, k.end);
+        ASSERT_EQ(slice.surface.at(x, y), filled ? 3 : 0)
+            << k.start << ".." << k.end << " of " << k.rx << "x" << k.ry << " at " << x << "," << y;
+      }
+  }
 }
 
 TEST(Graphics, CircleIsRoundAndClosed) {

@@ -1,5 +1,6 @@
 // Bars and flood fill.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,26 @@
 
 namespace kavo::gfx {
 
+namespace detail {
+
+// Whole runs of memory: the hatch is a grid with a line every fourth row and
+// column, as `patternColour` gives it.
+void fillSpan(Surface& d, int y, int x1, int x2, int style, int colour) {
+  uint8_t* row = d.pixels.data() + static_cast<size_t>(y) * d.width;
+  const uint8_t c = static_cast<uint8_t>(colour & 15);
+  const size_t n = static_cast<size_t>(x2 - x1 + 1);
+  if (style == kEmptyFill) {
+    std::memset(row + x1, 0, n);
+  } else if (style == kHatchFill && y % 4 != 0) {
+    std::memset(row + x1, 0, n);
+    for (int x = (x1 + 3) & ~3; x <= x2; x += 4) row[x] = c;
+  } else {
+    std::memset(row + x1, c, n);
+  }
+}
+
+}  // namespace detail
+
 void bar(Graphics& g, int x1, int y1, int x2, int y2) {
   detail::PixelWriter w(g, 0, kCopyPut, false);
   const detail::ClipRect& c = w.clip();
@@ -16,11 +37,8 @@ void bar(Graphics& g, int x1, int y1, int x2, int y2) {
   const int ax2 = std::min(std::max(x1, x2) + w.originX(), c.x2);
   const int ay1 = std::max(std::min(y1, y2) + w.originY(), c.y1);
   const int ay2 = std::min(std::max(y1, y2) + w.originY(), c.y2);
-  Surface& d = *g.device;
-  for (int y = ay1; y <= ay2; ++y)
-    for (int x = ax1; x <= ax2; ++x)
-      w.putRaw(static_cast<size_t>(y) * d.width + x,
-               detail::patternColour(g.fill.style, g.fill.colour, x, y));
+  if (ax1 > ax2) return;
+  for (int y = ay1; y <= ay2; ++y) detail::fillSpan(*g.device, y, ax1, ax2, g.fill.style, g.fill.colour);
 }
 
 // A span fill with an explicit stack: each popped seed fills its whole run

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/graphics.h"
 
@@ -38,13 +39,19 @@ class PixelWriter {
     else
       pixels_[i] = colour_;
   }
-  void putRaw(size_t index, uint8_t colour) { pixels_[index] = colour; }
   // Copy mode, and the caller knows the point lies inside the clip.
   void putInside(int x, int y) { pixels_[static_cast<size_t>(y + oy_) * stride_ + x + ox_] = colour_; }
 
   const ClipRect& clip() const { return clip_; }
   int originX() const { return ox_; }
   int originY() const { return oy_; }
+  uint8_t* pixels() const { return pixels_; }
+  int stride() const { return stride_; }
+  uint8_t colour() const { return colour_; }
+  bool exclusiveOr() const { return xor_; }
+  // The stamp buffer and this shape's mark in it; null without de-duplication.
+  uint32_t* stamp() const { return stamp_; }
+  uint32_t stampMark() const { return gen_; }
 
  private:
   uint8_t* pixels_;
@@ -78,26 +85,6 @@ inline void walkLine(int x1, int y1, int x2, int y2, Plot&& plot) {
   }
 }
 
-// The same walk straight through device memory, for lines wholly inside the clip.
-template <class Write>
-inline void walkLineFast(uint8_t* p, int stride, int dx, int dy, Write&& write) {
-  const int sx = dx >= 0 ? 1 : -1, sy = dy >= 0 ? stride : -stride;
-  const int ax = dx >= 0 ? dx : -dx, ay = dy >= 0 ? dy : -dy;
-  if (ax >= ay) {
-    int err = ax / 2;
-    for (int i = 0; i <= ax; ++i, p += sx) {
-      write(*p);
-      if ((err -= ay) < 0) p += sy, err += ax;
-    }
-  } else {
-    int err = ay / 2;
-    for (int i = 0; i <= ay; ++i, p += sy) {
-      write(*p);
-      if ((err -= ax) < 0) p += sx, err += ay;
-    }
-  }
-}
-
 // The line pattern: solid, or dotted as two pixels on and two off. `n`
 // counts the pixels along the line or curve.
 inline bool patternOn(int style, unsigned n) {
@@ -105,9 +92,32 @@ inline bool patternOn(int style, unsigned n) {
   return style != kDottedLine || ((kDotted >> (15 - (n & 15))) & 1);
 }
 
+// One pixel of device memory in the current colour, copy or exclusive-or.
+template <bool Xor>
+struct Ink {
+  uint8_t colour;
+  void operator()(uint8_t& p) const {
+    if constexpr (Xor)
+      p ^= colour;
+    else
+      p = colour;
+  }
+  // `n` pixels in a row.
+  void run(uint8_t* p, size_t n) const {
+    if constexpr (Xor)
+      for (size_t i = 0; i < n; ++i) p[i] ^= colour;
+    else
+      std::memset(p, colour, n);
+  }
+};
+
 inline int roundHalfAway(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
 
 // The colour a fill pattern gives the absolute pixel (x, y).
 uint8_t patternColour(int style, int colour, int x, int y);
+
+// Fills the absolute pixels x1 to x2 of row y in a fill pattern; the caller
+// has clipped the span.
+void fillSpan(Surface& d, int y, int x1, int x2, int style, int colour);
 
 }  // namespace kavo::gfx::detail
