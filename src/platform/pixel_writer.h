@@ -85,6 +85,27 @@ inline void walkLine(int x1, int y1, int x2, int y2, Plot&& plot) {
   }
 }
 
+// The same walk straight through device memory, for a line wholly inside the
+// clip (the strokes of text).
+template <class Write>
+inline void walkLineFast(uint8_t* p, int stride, int dx, int dy, Write&& write) {
+  const int sx = dx >= 0 ? 1 : -1, sy = dy >= 0 ? stride : -stride;
+  const int ax = dx >= 0 ? dx : -dx, ay = dy >= 0 ? dy : -dy;
+  if (ax >= ay) {
+    int err = ax / 2;
+    for (int i = 0; i <= ax; ++i, p += sx) {
+      write(*p);
+      if ((err -= ay) < 0) p += sy, err += ax;
+    }
+  } else {
+    int err = ay / 2;
+    for (int i = 0; i <= ay; ++i, p += sy) {
+      write(*p);
+      if ((err -= ax) < 0) p += sx, err += ay;
+    }
+  }
+}
+
 // The line pattern: solid, or dotted as two pixels on and two off. `n`
 // counts the pixels along the line or curve.
 inline bool patternOn(int style, unsigned n) {
