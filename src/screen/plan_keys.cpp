@@ -22,6 +22,18 @@ void backToThePlan(Context& ctx) {
   showHelpReminder(ctx);
 }
 
+// The abandon question: A, or S once the plan is saved; 0 when the user
+// stays with the plan (Esc, or a save cancelled or failed), which is shown again.
+uint8_t askToAbandon(Context& ctx) {
+  hideHelpReminder(ctx);
+  plan::clearDrawingArea(ctx.g());
+  ui::showAbandonQuestion(ctx);
+  const uint8_t answer = readAnswer(ctx);
+  if (answer == 'A' || (answer == 'S' && files::savePlan(ctx))) return answer;
+  backToThePlan(ctx);
+  return 0;
+}
+
 // The plan goes, and the opening menu chooses what comes next.
 void toOpeningMenu(Context& ctx) {
   platform::enterText(ctx.pf);
@@ -69,11 +81,8 @@ void deleteFileKey(Context& ctx) {
 }
 
 void newPlanKey(Context& ctx) {
-  hideHelpReminder(ctx);
-  plan::clearDrawingArea(ctx.g());
-  ui::showAbandonQuestion(ctx);
-  const uint8_t answer = readAnswer(ctx);
-  if (answer == ui::kEsc || (answer == 'S' && !files::savePlan(ctx))) return backToThePlan(ctx);
+  const uint8_t answer = askToAbandon(ctx);
+  if (!answer) return;
   if (answer == 'A') ctx.files.planName.clear();
   plan::clearDrawingArea(ctx.g());
   plan::clearPlan(ctx.plan, ctx.units.scaleFactor);
@@ -84,11 +93,8 @@ void newPlanKey(Context& ctx) {
 }
 
 void abandonKey(Context& ctx) {
-  hideHelpReminder(ctx);
-  plan::clearDrawingArea(ctx.g());
-  ui::showAbandonQuestion(ctx);
-  const uint8_t answer = readAnswer(ctx);
-  if (answer == ui::kEsc || (answer == 'S' && !files::savePlan(ctx))) return backToThePlan(ctx);
+  const uint8_t answer = askToAbandon(ctx);
+  if (!answer) return;
   if (answer == 'A') ctx.draw.linePending = false;
   toOpeningMenu(ctx);
 }
