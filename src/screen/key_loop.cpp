@@ -7,6 +7,7 @@
 #include <span>
 
 #include "commands/dimension.h"
+#include "commands/door.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "plan/undo.h"
@@ -86,6 +87,8 @@ constexpr KeyBinding kPlainKeys[] = {
     {13, commands::lineKey},                      // Enter: line start or end
     {'L', commands::lineKey},
     {'E', commands::lineKey},                     // erase-line start or end
+    {'\\', commands::doorCommand, Frame::kCommand},  // a door
+    {'/', commands::doorCommand, Frame::kCommand},
     {4, deleteFileKey},                           // Ctrl+D: delete a plan file
     {23, toggleWallCornerSwap},                   // Ctrl+W, with Shift
     {127, togglePrompts},                         // Ctrl+Backspace
