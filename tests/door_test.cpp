@@ -310,6 +310,21 @@ TEST(DoorCommand, APendingLineSurvivesIt) {
   EXPECT_EQ(s.ctx.draw.anchorPoint.y, 251);
 }
 
+TEST(DoorCommand, F9SwitchesTheWidthsUnitsAtTheReplay) {
+  // A door 24 pixels wide, its width written upwards around (314, 251).
+  const std::string draw = "F5 \\ Enter 2 2 Enter 4";
+  Session feet(draw), mm(draw + " F9");
+  feet.run(), mm.run();
+  auto label = [](const Session& s) {
+    std::vector<uint8_t> out;
+    for (int y = 240; y <= 262; ++y)
+      for (int x = 308; x <= 318; ++x) out.push_back(s.platform.display.screen.at(x, y));
+    return out;
+  };
+  EXPECT_GT(litIn(feet.platform.display.screen, 308, 240, 318, 262), 5);
+  EXPECT_NE(label(feet), label(mm));
+}
+
 TEST(DoorCommand, UndoPaintsItOffAndRedoPutsItBack) {
   const std::string draw = "F5 \\ Enter 2 2 Enter 4";
   Session drawn(draw), undone(draw + " Alt+U"), empty("F5 2 2"), redone(draw + " Alt+U Shift+Alt+U");
