@@ -19,7 +19,7 @@ constexpr int kTickPx = 5;
 
 std::string number(double v) { return std::to_string(std::lround(v)); }  // halves away from zero
 
-std::string cut(std::string s, size_t n) { return s.substr(0, std::min(n, s.size())); }
+std::string cut(const std::string& s, size_t n) { return s.substr(0, n); }
 
 void setLabelStyle(gfx::Graphics& g, int direction) {
   g.text.font = gfx::kSmallFont;
