@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "plan/dimension.h"
+#include "plan/door.h"
 #include "plan/renderer.h"
 
 namespace kavo::plan {
@@ -70,9 +72,9 @@ constexpr Row kRows[] = {
     {kind::kArc, kind::kArc,                  {drawArc,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
     // Kinds whose shapes arrive with their commands: undo already knows them.
     {kind::kFraming, kind::kFraming,          {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
-    {kind::kDimension, kind::kDimension,      {nullptr,       Colour::kDrawing,    Line::kThinOnScreen, TakeOff::kPaintOver}},
+    {kind::kDimension, kind::kDimension,      {drawDimension, Colour::kDrawing,    Line::kThinOnScreen, TakeOff::kPaintOver}},
     {kind::kFirstFigure, kind::kLastFigure,   {nullptr,       Colour::kCurrent,    Line::kThin,         TakeOff::kPaintOver}},
-    {kind::kDoor, kind::kDoor,                {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    {kind::kDoor, kind::kDoor,                {drawDoor,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
     {kind::kWallStart, kind::kLastWallCorner, {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay}},
     {kind::kDoubleOval, kind::kDoubleOval,    {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
     {kind::kDoubleRectangle, kind::kDoubleRectangle,

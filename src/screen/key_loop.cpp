@@ -7,6 +7,8 @@
 #include <span>
 
 #include "commands/clone.h"
+#include "commands/dimension.h"
+#include "commands/door.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "plan/undo.h"
@@ -88,6 +90,8 @@ constexpr KeyBinding kPlainKeys[] = {
     {'L', commands::lineKey},
     {'E', commands::lineKey},                     // erase-line start or end
     {'=', commands::cloneCommand, Frame::kHelpOff},  // clone the last element
+    {'\\', commands::doorCommand, Frame::kCommand},  // a door
+    {'/', commands::doorCommand, Frame::kCommand},
     {4, deleteFileKey},                           // Ctrl+D: delete a plan file
     {23, toggleWallCornerSwap},                   // Ctrl+W, with Shift
     {127, togglePrompts},                         // Ctrl+Backspace
@@ -103,6 +107,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {75, moveCursorKey},   {77, moveCursorKey},   // Left, Right
     {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
+    {32, commands::dimensionCommand, Frame::kCommand},  // Alt+D: a dimension
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
     {31, saveKey},                                // Alt+S
     {49, newPlanKey},      {30, newPlanKey},      // Alt+N, Alt+A: a new plan
