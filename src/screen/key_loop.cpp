@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "commands/figure_placement.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "plan/undo.h"
@@ -100,6 +101,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
+    {33, commands::figureKey},                    // Alt+F a figure; Shift+Alt+F copies or moves one
     {31, saveKey},                                // Alt+S
     {49, newPlanKey},      {30, newPlanKey},      // Alt+N, Alt+A: a new plan
     {45, leaveQuestion},                          // Alt+X

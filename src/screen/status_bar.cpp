@@ -16,6 +16,7 @@ constexpr gfx::ViewPort kLineTypeBox{325, 472, 430, 479, true};
 constexpr gfx::ViewPort kHelpBox{430, 472, 530, 479, true};
 constexpr gfx::ViewPort kSpeedBox{530, 472, 639, 479, true};
 constexpr gfx::ViewPort kLengthAngleBox{250, 472, 430, 479, true};
+constexpr gfx::ViewPort kStatusRow{0, 472, 639, 479, true};
 
 constexpr double kDegreesPerRadian = 57.29577951;
 
@@ -169,6 +170,16 @@ void showLengthAngle(Context& ctx, const std::string& text) {
     gfx::outTextXY(g, (w - 2) / 2, (h - 2) / 2, text.substr(0, 25));
     g.colour = colour;
   });
+}
+
+void clearStatusBar(Context& ctx) {
+  inBox(ctx, kStatusRow, [&](int, int) { gfx::clearViewport(ctx.g()); });
+}
+
+void restoreStatusBar(Context& ctx) {
+  showSpeed(ctx);
+  showHelpReminder(ctx);
+  showLineType(ctx, ctx.draw.lineType);
 }
 
 void showMessage(Context& ctx, const std::string& text) {
