@@ -62,6 +62,35 @@ TEST(FigurePlacement, PlacesATurnedAndSizedFigureAtTheCursor) {
   EXPECT_GT(countIn(s, 430, 472, 530, 479, kDrawFore), 10);  // the help reminder is back
 }
 
+// The tub's outer left edge lies 30 pixels left of its anchor.
+TEST(FigurePlacement, TheFigureFollowsTheCursorWhileDragged) {
+  Session placing(std::string(kBathTub) + "6 6");
+  placing.run();
+  EXPECT_EQ(placing.pixel(343 - 30, 249), kDrawFore);
+  EXPECT_EQ(placing.pixel(319 - 30, 249), 0);                        // wiped where it was
+  EXPECT_GT(countIn(placing, 0, 15, 639, 100, kPromptColour), 100);  // the prompt lines
+
+  // A picked figure is dragged in the prompt colour over the plan as the
+  // screen shows it; the first wipe takes the picked figure off with it,
+  // until the replay at the end.
+  Session copying(std::string(kBathTub) + "Enter Shift+Alt+F 6 6");
+  copying.run();
+  EXPECT_EQ(copying.pixel(343 - 30, 249), kPromptColour);
+  EXPECT_EQ(copying.pixel(319 - 30, 249), 0);
+
+  // A new figure is dragged thin; a picked one in the current line type.
+  Session thin(std::string("Space ") + std::string(kBathTub) + "6 6");
+  thin.run();
+  EXPECT_EQ(thin.pixel(343 - 31, 249), 0);
+  Session thick(std::string("Space ") + std::string(kBathTub) + "Enter Shift+Alt+F 6 6");
+  thick.run();
+  EXPECT_EQ(thick.pixel(343 - 31, 249), kPromptColour);
+
+  Session quiet(std::string("Ctrl+Backspace ") + std::string(kBathTub) + "6 6");
+  quiet.run();
+  EXPECT_EQ(countIn(quiet, 0, 15, 639, 100, kPromptColour), 0);
+}
+
 TEST(FigurePlacement, CopiesAndMovesFiguresInThePlan) {
   Session s(std::string(kBathTub) +
             "Tab + + 6 Enter "                 // the tub at (331, 239)
