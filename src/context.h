@@ -31,6 +31,10 @@ struct DrawingState {
   bool wallCornerSwap = true;
   int wallSpacing = 4;  // pixels between the faces of a double wall
   bool printerCheck = true;
+  // The figure chosen last in the figure menu (the sofa at first), and the
+  // orientation of the figure being placed, 1 to 4.
+  uint8_t figure = 0;
+  uint8_t figureVariant = 1;
   uint8_t key = 0;  // the last key read by the loop or a command
 };
 

@@ -5,6 +5,7 @@
 
 #include "plan/dimension.h"
 #include "plan/door.h"
+#include "plan/figures.h"
 #include "plan/renderer.h"
 
 namespace kavo::plan {
@@ -73,7 +74,7 @@ constexpr Row kRows[] = {
     // Kinds whose shapes arrive with their commands: undo already knows them.
     {kind::kFraming, kind::kFraming,          {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
     {kind::kDimension, kind::kDimension,      {drawDimension, Colour::kDrawing,    Line::kThinOnScreen, TakeOff::kPaintOver}},
-    {kind::kFirstFigure, kind::kLastFigure,   {nullptr,       Colour::kCurrent,    Line::kThin,         TakeOff::kPaintOver}},
+    {kind::kFirstFigure, kind::kLastFigure,   {drawFigureElement, Colour::kCurrent, Line::kThin,        TakeOff::kPaintOver}},
     {kind::kDoor, kind::kDoor,                {drawDoor,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
     {kind::kWallStart, kind::kLastWallCorner, {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay}},
     {kind::kDoubleOval, kind::kDoubleOval,    {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},

@@ -9,6 +9,7 @@
 #include "commands/clone.h"
 #include "commands/dimension.h"
 #include "commands/door.h"
+#include "commands/figure_placement.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "plan/undo.h"
@@ -109,6 +110,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
     {32, commands::dimensionCommand, Frame::kCommand},  // Alt+D: a dimension
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
+    {33, commands::figureKey},                    // Alt+F a figure; Shift+Alt+F copies or moves one
     {31, saveKey},                                // Alt+S
     {49, newPlanKey},      {30, newPlanKey},      // Alt+N, Alt+A: a new plan
     {45, leaveQuestion},                          // Alt+X

@@ -27,7 +27,8 @@ void showHelpReminder(Context& ctx);
 void clearOdometers(Context& ctx);
 void showOdometers(Context& ctx);
 void showLengthAngle(Context& ctx, const std::string& text);
-// The whole status row cleared, and its boxes painted again.
+// The whole status bar row cleared, and the speed, help reminder and line
+// type shown again: the frame of figure placement.
 void clearStatusBar(Context& ctx);
 void restoreStatusBar(Context& ctx);
 // A message in the odometer box, in the prompt colour, until the box is next used.
