@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "commands/lines.h"
+#include "commands/walls.h"
 #include "files/plan_file.h"
 #include "plan/undo.h"
 #include "screen_fixture.h"
@@ -69,6 +70,20 @@ TEST(FullPlan, RedoIntoAFullPlanIsRefused) {
   EXPECT_TRUE(f.ctx.plan.undoHeld);
   EXPECT_EQ(f.ctx.plan.nextSlot, 1001);
   EXPECT_EQ(+f.ctx.plan.slot(1000).x1, 1);
+}
+
+// A chain that fills the plan ends there, as if cancelled, and the message
+// stays in the odometer box.
+TEST(FullPlan, AWallChainEndsWhenThePlanFills) {
+  FullPlan f;
+  plan::undo(f.ctx);
+  f.backend.append("Enter Enter Enter 6 Enter");
+  commands::wallCommand(f.ctx);
+  EXPECT_EQ(f.ctx.plan.nextSlot, 1001);
+  EXPECT_EQ(f.ctx.plan.slot(1000).kind, plan::kind::kWallStart);
+  EXPECT_EQ(f.beeps(), 1);
+  EXPECT_GT(f.messagePixels(), 20);
+  EXPECT_EQ(f.backend.keysLeft(), 0u);
 }
 
 }  // namespace
