@@ -8,6 +8,7 @@
 
 #include "commands/lines.h"
 #include "commands/plan_full.h"
+#include "commands/rectangle.h"
 #include "commands/walls.h"
 #include "plan/undo.h"
 #include "screen/cursor.h"
@@ -100,6 +101,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {75, moveCursorKey},   {77, moveCursorKey},   // Left, Right
     {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
+    {19, commands::rectangleCommand, Frame::kCommand},  // Alt+R: rectangle, framing, double wall
     {17, commands::wallCommand, Frame::kHelpOff},       // Alt+W: wall spacing, then a chain of walls
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
     {31, saveKey},                                // Alt+S
