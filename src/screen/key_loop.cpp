@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "commands/circle.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "commands/rectangle.h"
@@ -102,6 +103,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
     {19, commands::rectangleCommand, Frame::kCommand},  // Alt+R: rectangle, framing, double wall
+    {46, commands::circleCommand, Frame::kCommand},     // Alt+C: circle or oval, double wall
     {17, commands::wallCommand, Frame::kHelpOff},       // Alt+W: wall spacing, then a chain of walls
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
     {31, saveKey},                                // Alt+S
