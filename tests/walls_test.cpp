@@ -368,18 +368,38 @@ TEST(WallPieces, JointsAreCleanOnAPageToo) {
   }
 }
 
-TEST(WallPieces, AnOpenStartHasNoCapAndEveryPieceButTheFirstMovesTheCursor) {
-  test::Screen s;
-  s.add(244, 100, 100, 200, 100);
-  plan::setText(s.ctx.plan.slot(1), "8");
-  plan::drawElement(s.ctx, 1);
-  EXPECT_EQ(s.platform.display.screen.at(100, 104), 0);
-  EXPECT_EQ(s.platform.display.screen.at(200, 104), kDrawFore);
-  EXPECT_EQ(s.ctx.draw.cursorPos.x, 200);
-  s.ctx.draw.cursorPos = {5, 5};
-  s.add(243, 300, 300, 300, 350);
-  plan::drawElement(s.ctx, 2);
-  EXPECT_EQ(s.ctx.draw.cursorPos.x, 5);
+TEST(WallPieces, AnOpenStartHasNoCapOnTheScreenOrOnAPage) {
+  for (int scale : {1, 2}) {
+    test::Screen s;
+    plan::setText(s.add(244, 100, 100, 200, 100), "8");
+    gfx::Surface page(640, 480);
+    if (scale == 1) {
+      screen::replayPlan(s.ctx);
+    } else {
+      gfx::attach(s.ctx.g(), page);
+      s.ctx.units = {1, true, 2.0, 2.0};
+      plan::printReplay(s.ctx);
+    }
+    const gfx::Surface& d = scale == 1 ? s.platform.display.screen : page;
+    EXPECT_EQ(d.at(100 * scale, 104 * scale), 0) << scale;
+    EXPECT_EQ(d.at(200 * scale, 104 * scale), kDrawFore) << scale;
+    EXPECT_EQ(d.at(150 * scale, 108 * scale), kDrawFore) << scale;
+  }
+}
+
+// Every piece but the first of a chain leaves the cursor at its end, so
+// drawing one alone moves it; a replay puts it back.
+TEST(WallPieces, EveryPieceButTheFirstMovesTheCursor) {
+  for (uint8_t kind = 243; kind <= 253; ++kind) {
+    test::Screen s;
+    plan::setText(s.add(kind, 100, 100, 200, 100), "8");
+    s.ctx.draw.cursorPos = {5, 5};
+    plan::drawElement(s.ctx, 1);
+    EXPECT_EQ(s.ctx.draw.cursorPos.x, kind == 243 ? 5 : 200) << int{kind};
+    s.ctx.draw.cursorPos = {5, 5};
+    screen::replayPlan(s.ctx);
+    EXPECT_EQ(s.ctx.draw.cursorPos.x, 5) << int{kind};
+  }
 }
 
 }  // namespace
