@@ -37,14 +37,15 @@ void drawDoubleRectangle(Context& ctx, const PlanElement& e, const Ink&) {
 void drawFraming(Context& ctx, const PlanElement& e, const Ink&) {
   const int spacing = static_cast<uint8_t>(textAsInt(e));  // the record's number, as a byte
   const int onCentre = spacing == 16 || spacing == 24 ? spacing : 16;
-  const int left = std::min(e.x1, e.x2), right = std::max(e.x1, e.x2);
-  const int top = std::min(e.y1, e.y2), bottom = std::max(e.y1, e.y2);
+  const int x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;  // copied out of the packed record
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   // A damaged plan header could give scale 0; a plan is never drawn finer than 1.
   const int scale = std::max<int>(ctx.units.scaleFactor, 1);
   const int step = onCentre / scale;
   const int stud = scale == 1 ? 2 : 1;
   const bool studsShowApart = step > stud + 1;
-  pageRectangle(ctx, e.x1, e.y1, e.x2, e.y2);
+  pageRectangle(ctx, x1, y1, x2, y2);
   if (right - left >= bottom - top) {
     if (studsShowApart)
       for (int r = left; r < right; r += step) pageRectangle(ctx, r, top, r + stud, bottom);
