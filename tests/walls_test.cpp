@@ -402,5 +402,24 @@ TEST(WallPieces, EveryPieceButTheFirstMovesTheCursor) {
   }
 }
 
+// A damaged plan may hold any number as a spacing and any corners: the
+// pieces take the spacing as a 16-bit number, and nothing overflows.
+TEST(CompoundShapes, DamagedNumbersDrawWithoutFault) {
+  for (const char* text : {"2147483647", "-2147483648", "99999999999", "-32768", "", "x"}) {
+    for (int kind : {7, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255}) {
+      test::Screen s;
+      // A framing this wide and tall would take long to draw: it is only wide.
+      const int top = kind == 7 ? 100 : -32768, bottom = kind == 7 ? 110 : 32767;
+      plan::setText(s.add(static_cast<uint8_t>(kind), 32767, top, -32768, bottom), text);
+      plan::setText(s.add(static_cast<uint8_t>(kind), 300, 200, 320, 300), text);
+      screen::replayPlan(s.ctx);
+      gfx::Surface page(200, 200);
+      gfx::attach(s.ctx.g(), page);
+      s.ctx.units = {1, true, 1.5, 1.5};
+      plan::printReplay(s.ctx);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavo

@@ -27,7 +27,7 @@ void inset(int& v1, int& v2, int s) {
 
 void drawDoubleRectangle(Context& ctx, const PlanElement& e, const Ink&) {
   int x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-  const int s = textAsInt(e);
+  const int s = static_cast<int16_t>(textAsInt(e));  // a spacing is a 16-bit number
   pageRectangle(ctx, x1, y1, x2, y2);
   inset(x1, x2, s);
   inset(y1, y2, s);

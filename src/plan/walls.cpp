@@ -9,7 +9,8 @@ namespace kavo::plan {
 
 namespace {
 
-// One segment from (a, b) to (c, d) in drawing-area pixels, s apart. The
+// One segment from (a, b) to (c, d) in drawing-area pixels, s apart (a
+// signed 16-bit number, whatever a damaged text holds). The
 // second face lies o pixels across the segment's dominant axis: below a
 // segment going right, left of one going down, and so on.
 struct Wall {
@@ -20,7 +21,7 @@ struct Wall {
   int o;
 
   Wall(const Context& ctx, const PlanElement& e)
-      : units(ctx.units), a(e.x1), b(e.y1), c(e.x2), d(e.y2), s(textAsInt(e)) {
+      : units(ctx.units), a(e.x1), b(e.y1), c(e.x2), d(e.y2), s(static_cast<int16_t>(textAsInt(e))) {
     horizontal = std::abs(b - d) < std::abs(a - c);
     rightOrUp = horizontal ? a <= c : !(b < d);
     o = rightOrUp ? s : -s;
