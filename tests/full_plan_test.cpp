@@ -2,11 +2,17 @@
 // nothing is drawn or replaced, so the table holds exactly what a save keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "commands/circle.h"
 #include "commands/lines.h"
+#include "commands/rectangle.h"
+#include "commands/walls.h"
 #include "files/plan_file.h"
 #include "plan/undo.h"
+#include "screen/cursor.h"
 #include "screen_fixture.h"
 
 namespace kavo {
@@ -69,6 +75,48 @@ TEST(FullPlan, RedoIntoAFullPlanIsRefused) {
   EXPECT_TRUE(f.ctx.plan.undoHeld);
   EXPECT_EQ(f.ctx.plan.nextSlot, 1001);
   EXPECT_EQ(+f.ctx.plan.slot(1000).x1, 1);
+}
+
+// The shape commands refuse before they read a key or draw anything; the
+// wall command before it opens the spacing chooser.
+TEST(FullPlan, TheShapeCommandsRefuseAtOnce) {
+  struct Case {
+    const char* name;
+    void (*command)(Context&);
+    bool startsWithTheCursor;
+  };
+  const Case cases[] = {
+      {"rectangle", commands::rectangleCommand, true},
+      {"circle", commands::circleCommand, true},
+      {"wall", commands::wallCommand, false},
+  };
+  for (const Case& c : cases) {
+    FullPlan f;
+    f.ctx.draw.cursorPos = {300, 200};
+    const std::vector<uint8_t> before = f.platform.display.screen.pixels;
+    if (c.startsWithTheCursor) screen::drawCursor(f.ctx, 300, 200);
+    c.command(f.ctx);
+    EXPECT_EQ(f.beeps(), 1) << c.name;
+    EXPECT_GT(f.messagePixels(), 20) << c.name;
+    EXPECT_EQ(f.ctx.plan.nextSlot, 1001) << c.name;
+    EXPECT_EQ(f.ctx.draw.wallSpacing, 4) << c.name;
+    const std::vector<uint8_t>& after = f.platform.display.screen.pixels;
+    EXPECT_TRUE(std::equal(after.begin(), after.begin() + 640 * 470, before.begin())) << c.name;
+  }
+}
+
+// A chain that fills the plan ends there, as if cancelled, and the message
+// stays in the odometer box.
+TEST(FullPlan, AWallChainEndsWhenThePlanFills) {
+  FullPlan f;
+  plan::undo(f.ctx);
+  f.backend.append("Enter Enter Enter 6 Enter");
+  commands::wallCommand(f.ctx);
+  EXPECT_EQ(f.ctx.plan.nextSlot, 1001);
+  EXPECT_EQ(f.ctx.plan.slot(1000).kind, plan::kind::kWallStart);
+  EXPECT_EQ(f.beeps(), 1);
+  EXPECT_GT(f.messagePixels(), 20);
+  EXPECT_EQ(f.backend.keysLeft(), 0u);
 }
 
 }  // namespace

@@ -134,6 +134,20 @@ std::vector<PlanElement> everyDrawnKind() {
     PlanElement arc = plan::makeElement(plan::kind::kArc, 400, 300, 30, 250, style);
     plan::setText(arc, "45");
     all.push_back(arc);
+    PlanElement framing = plan::makeElement(plan::kind::kFraming, 60, 300, 260, 340, style);
+    plan::setText(framing, "16");
+    all.push_back(framing);
+    PlanElement doubleRectangle = plan::makeElement(plan::kind::kDoubleRectangle, 350, 50, 500, 150, style);
+    plan::setText(doubleRectangle, "4");
+    all.push_back(doubleRectangle);
+    PlanElement doubleOval = plan::makeElement(plan::kind::kDoubleOval, 450, 350, 60, 30, style);
+    plan::setText(doubleOval, "5");
+    all.push_back(doubleOval);
+    for (uint8_t wall : {plan::kind::kWallStart, plan::kind::kWallStraight, uint8_t{250}}) {
+      PlanElement segment = plan::makeElement(wall, 20, 440, 200, 440, style);
+      plan::setText(segment, "6");
+      all.push_back(segment);
+    }
   }
   PlanElement text = plan::makeElement(plan::kind::kText, 100, 400, 0, 0, 0);
   plan::setText(text, "Living room 4.5 x 6");

@@ -1,12 +1,15 @@
-#include "plan/kinds.h"
-
-#include <algorithm>
-#include <array>
-
 #include "plan/dimension.h"
 #include "plan/door.h"
+#include "plan/double_oval.h"
 #include "plan/figures.h"
+#include "plan/kinds.h"
+#include "plan/rectangles.h"
 #include "plan/renderer.h"
+#include "plan/walls.h"
+#include "plan/double_oval.h"
+#include "plan/rectangles.h"
+#include "plan/renderer.h"
+#include "plan/walls.h"
 
 namespace kavo::plan {
 
@@ -71,15 +74,19 @@ constexpr Row kRows[] = {
     {kind::kOval, kind::kOval,                {drawOval,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
     {kind::kClearedArea, kind::kClearedArea,  {clearArea,     Colour::kNone,       Line::kNone,         TakeOff::kReplay}},
     {kind::kArc, kind::kArc,                  {drawArc,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
-    // Kinds whose shapes arrive with their commands: undo already knows them.
-    {kind::kFraming, kind::kFraming,          {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    {kind::kFraming, kind::kFraming,          {drawFraming,   Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
     {kind::kDimension, kind::kDimension,      {drawDimension, Colour::kDrawing,    Line::kThinOnScreen, TakeOff::kPaintOver}},
     {kind::kFirstFigure, kind::kLastFigure,   {drawFigureElement, Colour::kCurrent, Line::kThin,        TakeOff::kPaintOver}},
     {kind::kDoor, kind::kDoor,                {drawDoor,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
-    {kind::kWallStart, kind::kLastWallCorner, {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay}},
-    {kind::kDoubleOval, kind::kDoubleOval,    {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+    {kind::kWallStart, kind::kWallStart,      {drawWallStart, Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay}},
+    {kind::kWallOpen, kind::kWallOpen,        {drawWallOpen,  Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay}},
+    {kind::kWallStraight, kind::kWallStraight,
+                                              {drawWallStraight, Colour::kDrawing, Line::kOwn,          TakeOff::kReplay}},
+    {kind::kFirstWallCorner, kind::kLastWallCorner,
+                                              {drawWallCorner, Colour::kDrawing,   Line::kOwn,          TakeOff::kReplay}},
+    {kind::kDoubleOval, kind::kDoubleOval,    {drawDoubleOval, Colour::kDrawing,   Line::kOwn,          TakeOff::kPaintOver}},
     {kind::kDoubleRectangle, kind::kDoubleRectangle,
-                                              {nullptr,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
+                                              {drawDoubleRectangle, Colour::kDrawing, Line::kOwn,       TakeOff::kPaintOver}},
 };
 // clang-format on
 

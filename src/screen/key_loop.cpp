@@ -6,12 +6,15 @@
 
 #include <span>
 
+#include "commands/circle.h"
 #include "commands/clone.h"
 #include "commands/dimension.h"
 #include "commands/door.h"
 #include "commands/figure_placement.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
+#include "commands/rectangle.h"
+#include "commands/walls.h"
 #include "plan/undo.h"
 #include "screen/cursor.h"
 #include "screen/help_screen.h"
@@ -109,6 +112,9 @@ constexpr KeyBinding kExtendedKeys[] = {
     {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
     {32, commands::dimensionCommand, Frame::kCommand},  // Alt+D: a dimension
+    {19, commands::rectangleCommand, Frame::kCommand},  // Alt+R: rectangle, framing, double wall
+    {46, commands::circleCommand, Frame::kCommand},     // Alt+C: circle or oval, double wall
+    {17, commands::wallCommand, Frame::kHelpOff},       // Alt+W: wall spacing, then a chain of walls
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
     {33, commands::figureKey},                    // Alt+F a figure; Shift+Alt+F copies or moves one
     {31, saveKey},                                // Alt+S

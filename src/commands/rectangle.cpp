@@ -1,0 +1,96 @@
+#include "commands/rectangle.h"
+
+#include <string>
+
+#include "commands/command_keys.h"
+#include "commands/plan_full.h"
+#include "commands/rubber_band.h"
+#include "commands/wall_spacing.h"
+#include "platform/platform.h"
+#include "screen/cursor.h"
+#include "screen/status_bar.h"
+
+namespace kavo::commands {
+
+namespace {
+
+constexpr uint8_t kEnter = 13, kEsc = 27;
+constexpr uint8_t kRectangleKey = 'R', kFramingKey = 'F', kDoubleWallKey = '=';
+constexpr int kMarkerSize = 6;
+
+constexpr Prompt kFirstCornerPrompt{"Use the NUMBER PAD KEYS to Place the CURSOR", "at one Corner.",
+                                    "Then Press <Enter>."};
+constexpr Prompt kSecondCornerPrompt{"Use CURSOR to create the desired Rectangle.",
+                                     "Press the <=> key for a Double Wall",
+                                     "<F> shows FRAMING <R> for a Rectangle"};
+
+void toggleCursor(Context& ctx) { screen::drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y); }
+
+plan::PlanElement rectangleBetween(Point a, Point b) {
+  return plan::makeElement(plan::kind::kRectangle, a.x, a.y, b.x, b.y, 0);
+}
+
+bool endsSecondCorner(uint8_t key) {
+  return key == kRectangleKey || key == kFramingKey || key == kDoubleWallKey || key == kEnter;
+}
+
+}  // namespace
+
+void rectangleCommand(Context& ctx) {
+  DrawingState& d = ctx.draw;
+  if (refuseWhenFull(ctx)) return toggleCursor(ctx);
+  showPrompt(ctx, kFirstCornerPrompt);
+  d.anchorPoint = d.cursorPos;
+  screen::showOdometers(ctx);
+  for (uint8_t key = 0; key != kEnter;) {
+    key = readCommandKey(ctx).code;
+    toggleCursor(ctx);
+    if (key == kEsc) return screen::replayPlan(ctx);
+    moveByCursorKey(ctx);
+    toggleCursor(ctx);
+    screen::showOdometers(ctx);
+  }
+
+  const Point first = d.cursorPos;
+  d.anchorPoint = first;
+  drawRubberBand(ctx, rectangleBetween(first, {static_cast<int16_t>(first.x + kMarkerSize),
+                                               static_cast<int16_t>(first.y + kMarkerSize)}));
+  screen::showOdometers(ctx);
+  erasePrompt(ctx, kFirstCornerPrompt);
+  showPrompt(ctx, kSecondCornerPrompt);
+  int studSpacing = 16;
+  uint8_t key = 0;
+  while (!endsSecondCorner(key)) {
+    key = readCommandKey(ctx).code;
+    toggleCursor(ctx);
+    eraseRubberBand(ctx, rectangleBetween(first, d.cursorPos));
+    if (key == kEsc) {
+      screen::clearOdometers(ctx);
+      return screen::replayPlan(ctx);
+    }
+    // Shift at the moment F is read decides, not the letter's case.
+    if (!moveByCursorKey(ctx) && key == kFramingKey) studSpacing = platform::shiftHeld(ctx.pf) ? 24 : 16;
+    toggleCursor(ctx);
+    screen::showOdometers(ctx);
+    drawRubberBand(ctx, rectangleBetween(first, d.cursorPos));
+  }
+  screen::showOdometers(ctx);
+  toggleCursor(ctx);
+  screen::clearOdometers(ctx);
+  if (key == kDoubleWallKey) chooseWallSpacing(ctx);
+
+  plan::PlanElement e =
+      plan::makeElement(plan::kind::kRectangle, first.x, first.y, d.cursorPos.x, d.cursorPos.y, d.lineType);
+  if (key == kFramingKey) {
+    e.kind = plan::kind::kFraming;
+    plan::setText(e, std::to_string(studSpacing));
+  } else if (key == kDoubleWallKey) {
+    e.kind = plan::kind::kDoubleRectangle;
+    plan::setText(e, std::to_string(d.wallSpacing));
+  }
+  plan::appendElement(ctx.plan, e);
+  ctx.plan.planModified = true;
+  screen::replayPlan(ctx);
+}
+
+}  // namespace kavo::commands

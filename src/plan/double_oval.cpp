@@ -1,0 +1,19 @@
+#include "plan/double_oval.h"
+
+#include "plan/units.h"
+
+namespace kavo::plan {
+
+// On a page each radius is scaled along its own axis, the spacing along x
+// for both.
+void drawDoubleOval(Context& ctx, const PlanElement& e, const Ink&) {
+  const Units& u = ctx.units;
+  gfx::Graphics& g = ctx.g();
+  const int x = toPageX(u, e.x1), y = toPageY(u, e.y1);
+  const int rx = toPageX(u, e.x2), ry = toPageY(u, e.y2);
+  const int s = toPageX(u, static_cast<int16_t>(textAsInt(e)));
+  gfx::ellipse(g, x, y, 0, 360, rx, ry);
+  if (rx - s > 0 && ry - s > 0) gfx::ellipse(g, x, y, 0, 360, rx - s, ry - s);
+}
+
+}  // namespace kavo::plan
