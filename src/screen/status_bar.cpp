@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plan/angles.h"
 #include "plan/renderer.h"
 
 namespace kavo::screen {
@@ -16,8 +17,6 @@ constexpr gfx::ViewPort kLineTypeBox{325, 472, 430, 479, true};
 constexpr gfx::ViewPort kHelpBox{430, 472, 530, 479, true};
 constexpr gfx::ViewPort kSpeedBox{530, 472, 639, 479, true};
 constexpr gfx::ViewPort kLengthAngleBox{250, 472, 430, 479, true};
-
-constexpr double kDegreesPerRadian = 57.29577951;
 
 // Runs `paint(w, h)` with `box` as the viewport, then puts the viewport back.
 template <class Paint>
@@ -154,8 +153,7 @@ std::string lengthAngleText(const Context& ctx, int x1, int y1, int x2, int y2) 
     length = std::to_string(static_cast<long>(whole)) + "' " + std::to_string(inches) + "''";
   }
   length = length.substr(0, 13);
-  double a = std::atan2(static_cast<double>(y1 - y2), static_cast<double>(x2 - x1)) * kDegreesPerRadian;
-  if (a < 0) a += 360;
+  const double a = plan::degreesOf(plan::arcTan2(y1 - y2, x2 - x1));
   return (length + "     " + fixed1(a, 3) + " degrees").substr(0, 25);
 }
 
