@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "commands/arcs.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "plan/undo.h"
@@ -99,6 +100,8 @@ constexpr KeyBinding kExtendedKeys[] = {
     {75, moveCursorKey},   {77, moveCursorKey},   // Left, Right
     {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
+    {128, commands::arcCommand, Frame::kCommand},        // Alt+9, Alt+0: an arc
+    {129, commands::arcCommand, Frame::kCommand},
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
     {31, saveKey},                                // Alt+S
     {49, newPlanKey},      {30, newPlanKey},      // Alt+N, Alt+A: a new plan
