@@ -154,7 +154,7 @@ TEST(Keys, UnlistedKeysBeepAndToggleKeysSound) {
       {"Shift+Ctrl+W Shift+Ctrl+W", 1, 1},
       {"Ctrl+Backspace Ctrl+Backspace", 1, 1},
       {"F9", 0, 1},
-      {"Alt+R F1 Ins", 3, 0},  // commands not built yet
+      {"Alt+R F1", 2, 0},  // commands not built yet
   };
   for (const Case& c : cases) {
     Session s(c.script);

@@ -9,6 +9,7 @@
 #include "commands/arcs.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
+#include "commands/text.h"
 #include "plan/undo.h"
 #include "screen/cursor.h"
 #include "screen/plan_keys.h"
@@ -100,6 +101,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {75, moveCursorKey},   {77, moveCursorKey},   // Left, Right
     {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
+    {82, commands::textCommand, Frame::kHelpOff},        // Ins: a line of text
     {128, commands::arcCommand, Frame::kCommand},        // Alt+9, Alt+0: an arc
     {129, commands::arcCommand, Frame::kCommand},
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
