@@ -7,6 +7,7 @@
 #include <span>
 
 #include "commands/arcs.h"
+#include "commands/area.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "commands/text.h"
@@ -87,6 +88,8 @@ constexpr KeyBinding kPlainKeys[] = {
     {13, commands::lineKey},                      // Enter: line start or end
     {'L', commands::lineKey},
     {'E', commands::lineKey},                     // erase-line start or end
+    {'[', commands::areaCommand, Frame::kHelpOff},  // area calculation
+    {']', commands::areaCommand, Frame::kHelpOff},
     {4, deleteFileKey},                           // Ctrl+D: delete a plan file
     {23, toggleWallCornerSwap},                   // Ctrl+W, with Shift
     {127, togglePrompts},                         // Ctrl+Backspace

@@ -181,6 +181,14 @@ void showMessage(Context& ctx, const std::string& text) {
   });
 }
 
+std::string areaTotalText(const Context& ctx, double total) {
+  char number[32];
+  std::snprintf(number, sizeof number, "%8.2f", total);
+  return std::string(ctx.metric() ? " Total calculated Sq meter" : " Total calculated Sq Ft.") + number;
+}
+
+void showAreaTotal(Context& ctx, double total) { showMessage(ctx, areaTotalText(ctx, total)); }
+
 // The sample is a short line across the box in the drawing colour.
 void showLineType(Context& ctx, int type) {
   plan::applyLineType(ctx.g(), type);
