@@ -8,6 +8,7 @@
 
 #include "commands/arcs.h"
 #include "commands/area.h"
+#include "commands/delete_area.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "commands/text.h"
@@ -105,6 +106,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
     {82, commands::textCommand, Frame::kHelpOff},        // Ins: a line of text
+    {83, commands::deleteAreaCommand, Frame::kCommand},  // Del: delete an area
     {128, commands::arcCommand, Frame::kCommand},        // Alt+9, Alt+0: an arc
     {129, commands::arcCommand, Frame::kCommand},
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
