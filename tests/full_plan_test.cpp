@@ -6,9 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "commands/arcs.h"
 #include "commands/circle.h"
+#include "commands/delete_area.h"
 #include "commands/lines.h"
 #include "commands/rectangle.h"
+#include "commands/text.h"
 #include "commands/walls.h"
 #include "files/plan_file.h"
 #include "plan/undo.h"
@@ -117,6 +120,31 @@ TEST(FullPlan, AWallChainEndsWhenThePlanFills) {
   EXPECT_EQ(f.beeps(), 1);
   EXPECT_GT(f.messagePixels(), 20);
   EXPECT_EQ(f.backend.keysLeft(), 0u);
+}
+
+// The commands that append are refused before they read a key or draw, and
+// leave the drawing area as it was, without the cursor they may start with.
+TEST(FullPlan, CommandsAreRefusedAtTheStart) {
+  struct Case {
+    void (*command)(Context&);
+    bool startsWithCursor;
+  };
+  const Case cases[] = {
+      {commands::arcCommand, true}, {commands::textCommand, false}, {commands::deleteAreaCommand, true}};
+  for (const Case& c : cases) {
+    FullPlan f;
+    const gfx::Surface before = f.platform.display.screen;
+    f.ctx.draw.cursorPos = {300, 300};
+    if (c.startsWithCursor) screen::drawCursor(f.ctx, 300, 300);
+    c.command(f.ctx);  // the script is empty: reading a key would end the test
+    EXPECT_EQ(f.beeps(), 1);
+    EXPECT_GT(f.messagePixels(), 20);
+    EXPECT_EQ(f.ctx.plan.nextSlot, 1001);
+    EXPECT_EQ(f.ctx.plan.slot(1001).kind, plan::kind::kEndMarker);
+    for (int y = 0; y < 470; ++y)
+      for (int x = 0; x < 640; ++x)
+        ASSERT_EQ(f.platform.display.screen.at(x, y), before.at(x, y)) << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -43,12 +43,20 @@ void drawOval(Context& ctx, const PlanElement& e, const Ink&) {
 }
 
 // The area becomes the viewport for a moment and is cleared to the
-// background; its corners are put in order first.
+// background; its corners are put in order first. It lies in the drawing
+// area's (or the page's) coordinates and never clears beyond it, whatever a
+// record holds.
 void clearArea(Context& ctx, const PlanElement& e, const Ink&) {
   gfx::Graphics& g = ctx.g();
   const gfx::ViewPort saved = g.viewport;
   const int ax = pageX(ctx, e.x1), ay = pageY(ctx, e.y1), bx = pageX(ctx, e.x2), by = pageY(ctx, e.y2);
-  gfx::setViewport(g, {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), true});
+  gfx::ViewPort area{saved.x1 + std::min(ax, bx), saved.y1 + std::min(ay, by), saved.x1 + std::max(ax, bx),
+                     saved.y1 + std::max(ay, by), true};
+  if (saved.clip) {
+    area.x1 = std::max(area.x1, saved.x1), area.y1 = std::max(area.y1, saved.y1);
+    area.x2 = std::min(area.x2, saved.x2), area.y2 = std::min(area.y2, saved.y2);
+  }
+  gfx::setViewport(g, area);
   gfx::clearViewport(g);
   gfx::setViewport(g, saved);
 }

@@ -6,14 +6,18 @@
 
 #include <span>
 
+#include "commands/arcs.h"
+#include "commands/area.h"
 #include "commands/circle.h"
 #include "commands/clone.h"
+#include "commands/delete_area.h"
 #include "commands/dimension.h"
 #include "commands/door.h"
 #include "commands/figure_placement.h"
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "commands/rectangle.h"
+#include "commands/text.h"
 #include "commands/walls.h"
 #include "plan/undo.h"
 #include "screen/cursor.h"
@@ -96,6 +100,8 @@ constexpr KeyBinding kPlainKeys[] = {
     {'=', commands::cloneCommand, Frame::kHelpOff},  // clone the last element
     {'\\', commands::doorCommand, Frame::kCommand},  // a door
     {'/', commands::doorCommand, Frame::kCommand},
+    {'[', commands::areaCommand, Frame::kHelpOff},  // area calculation
+    {']', commands::areaCommand, Frame::kHelpOff},
     {4, deleteFileKey},                           // Ctrl+D: delete a plan file
     {23, toggleWallCornerSwap},                   // Ctrl+W, with Shift
     {127, togglePrompts},                         // Ctrl+Backspace
@@ -115,6 +121,10 @@ constexpr KeyBinding kExtendedKeys[] = {
     {19, commands::rectangleCommand, Frame::kCommand},  // Alt+R: rectangle, framing, double wall
     {46, commands::circleCommand, Frame::kCommand},     // Alt+C: circle or oval, double wall
     {17, commands::wallCommand, Frame::kHelpOff},       // Alt+W: wall spacing, then a chain of walls
+    {82, commands::textCommand, Frame::kHelpOff},        // Ins: a line of text
+    {83, commands::deleteAreaCommand, Frame::kCommand},  // Del: delete an area
+    {128, commands::arcCommand, Frame::kCommand},        // Alt+9, Alt+0: an arc
+    {129, commands::arcCommand, Frame::kCommand},
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
     {33, commands::figureKey},                    // Alt+F a figure; Shift+Alt+F copies or moves one
     {31, saveKey},                                // Alt+S

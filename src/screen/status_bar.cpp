@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plan/angles.h"
 #include "plan/renderer.h"
 
 namespace kavo::screen {
@@ -17,8 +18,6 @@ constexpr gfx::ViewPort kHelpBox{430, 472, 530, 479, true};
 constexpr gfx::ViewPort kSpeedBox{530, 472, 639, 479, true};
 constexpr gfx::ViewPort kLengthAngleBox{250, 472, 430, 479, true};
 constexpr gfx::ViewPort kStatusRow{0, 472, 639, 479, true};
-
-constexpr double kDegreesPerRadian = 57.29577951;
 
 // Runs `paint(w, h)` with `box` as the viewport, then puts the viewport back.
 template <class Paint>
@@ -155,8 +154,7 @@ std::string lengthAngleText(const Context& ctx, int x1, int y1, int x2, int y2) 
     length = std::to_string(static_cast<long>(whole)) + "' " + std::to_string(inches) + "''";
   }
   length = length.substr(0, 13);
-  double a = std::atan2(static_cast<double>(y1 - y2), static_cast<double>(x2 - x1)) * kDegreesPerRadian;
-  if (a < 0) a += 360;
+  const double a = plan::degreesOf(plan::arcTan2(y1 - y2, x2 - x1));
   return (length + "     " + fixed1(a, 3) + " degrees").substr(0, 25);
 }
 
@@ -193,6 +191,14 @@ void showMessage(Context& ctx, const std::string& text) {
     g.colour = colour;
   });
 }
+
+std::string areaTotalText(const Context& ctx, double total) {
+  char number[32];
+  std::snprintf(number, sizeof number, "%8.2f", total);
+  return std::string(ctx.metric() ? " Total calculated Sq meter" : " Total calculated Sq Ft.") + number;
+}
+
+void showAreaTotal(Context& ctx, double total) { showMessage(ctx, areaTotalText(ctx, total)); }
 
 // The sample is a short line across the box in the drawing colour.
 void showLineType(Context& ctx, int type) {

@@ -33,10 +33,14 @@ void clearStatusBar(Context& ctx);
 void restoreStatusBar(Context& ctx);
 // A message in the odometer box, in the prompt colour, until the box is next used.
 void showMessage(Context& ctx, const std::string& text);
+// A measured floor area in the odometer box, in the prompt colour: square
+// feet (USA) or square metres (Metric).
+void showAreaTotal(Context& ctx, double total);
 
 // The texts, for the boxes and for tests.
 std::string speedText(const Context& ctx);                           // after " Speed "
 std::string odometerText(const Context& ctx, Point from, Point to);  // after " Horiz "
 std::string lengthAngleText(const Context& ctx, int x1, int y1, int x2, int y2);
+std::string areaTotalText(const Context& ctx, double total);
 
 }  // namespace kavo::screen

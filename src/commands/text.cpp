@@ -1,0 +1,114 @@
+#include "commands/text.h"
+
+#include <algorithm>
+#include <string>
+
+#include "commands/command_keys.h"
+#include "commands/line_editor.h"
+#include "commands/plan_full.h"
+#include "plan/renderer.h"
+#include "screen/status_bar.h"
+#include "ui/keys.h"
+
+namespace kavo::commands {
+
+namespace {
+
+constexpr Prompt kPrompt{"Type the Text and Press Enter....Esc Quits.", "", ""};
+
+// Where the line is typed: its left end, and r, how far the cursor is raised
+// to the text's vertical centre line (half a capital's height, and 2).
+struct TextLine {
+  int x0 = 0;
+  int r = 0;
+};
+
+int textWidth(Context& ctx, std::string_view text) {
+  plan::setElementTextStyle(ctx.g());
+  return gfx::textWidth(ctx.g(), text);
+}
+
+int textHeight(Context& ctx, std::string_view text) {
+  plan::setElementTextStyle(ctx.g());
+  return gfx::textHeight(ctx.g(), text);
+}
+
+plan::PlanElement textElement(Context& ctx, const TextLine& line, const std::string& text) {
+  const int y = ctx.draw.cursorPos.y;
+  plan::PlanElement e = plan::makeElement(plan::kind::kText, line.x0, y, line.x0 + textWidth(ctx, text),
+                                          y + line.r, ctx.draw.lineType);
+  plan::setText(e, text);
+  return e;
+}
+
+// An underline beneath the caret's character, thick in overwrite mode, in
+// exclusive-or: drawing it again removes it.
+void drawCaret(Context& ctx, const TextLine& line, const LineEditor& ed) {
+  gfx::Graphics& g = ctx.g();
+  const int x = line.x0 + textWidth(ctx, std::string_view(ed.text).substr(0, ed.caret));
+  const int y = ctx.draw.cursorPos.y + line.r;
+  g.writeMode = gfx::kXorPut;
+  plan::applyLineType(g, ed.overwrite ? 1 : 0);
+  gfx::line(g, x, y, x + textWidth(ctx, "X"), y);
+  g.writeMode = gfx::kCopyPut;
+  plan::applyLineType(g, ctx.draw.lineType);
+}
+
+// Clears the width of `cleared` and one "M" more, then writes the text as the
+// renderer will.
+void redrawText(Context& ctx, const TextLine& line, const std::string& cleared, const std::string& text) {
+  gfx::Graphics& g = ctx.g();
+  const int y = ctx.draw.cursorPos.y;
+  const gfx::FillSettings fill = g.fill;
+  g.fill = {gfx::kSolidFill, 0};
+  gfx::bar(g, line.x0, y - 3, line.x0 + textWidth(ctx, cleared + "M"), y + textHeight(ctx, "X"));
+  g.fill = fill;
+  plan::draw(ctx, textElement(ctx, line, text), plan::Ink::screen());
+}
+
+void setCursorY(Context& ctx, int y) {
+  ctx.draw.cursorPos.y =
+      static_cast<int16_t>(std::clamp(y, 0, plan::kDrawingArea.y2 - plan::kDrawingArea.y1));
+}
+
+}  // namespace
+
+void textCommand(Context& ctx) {
+  if (refuseWhenFull(ctx)) return;
+  DrawingState& d = ctx.draw;
+  showPrompt(ctx, kPrompt);
+  const TextLine line{d.cursorPos.x, textHeight(ctx, "X") / 2 + 2};
+  d.cursorPos.y = static_cast<int16_t>(d.cursorPos.y - line.r);
+  LineEditor ed;
+  drawCaret(ctx, line, ed);
+  bool done = false;
+  while (!done && !ed.full()) {
+    // Typed characters are taken as they come, not upper-cased.
+    uint8_t code = ui::readKeyRaw(ctx);
+    const bool extended = code == 0;
+    if (extended) code = ui::readKeyRaw(ctx);
+    drawCaret(ctx, line, ed);
+    const std::string before = ed.text;
+    switch (ed.key(code, extended)) {
+      case EditResult::kNone: break;
+      case EditResult::kRedraw: redrawText(ctx, line, ed.text, ed.text); break;
+      case EditResult::kRedrawOldWidth: redrawText(ctx, line, before, ed.text); break;
+      case EditResult::kRefused: platform::beep(ctx.pf); break;
+      case EditResult::kDone: done = true; break;
+      case EditResult::kCancelled:
+        // The cursor stays raised; a raise above the drawing area stops at its top.
+        setCursorY(ctx, d.cursorPos.y);
+        screen::replayPlan(ctx);
+        return;
+    }
+    drawCaret(ctx, line, ed);
+  }
+  drawCaret(ctx, line, ed);
+  plan::appendElement(ctx.plan, textElement(ctx, line, ed.text));
+  // One text line down; below the drawing area the cursor stays at its foot.
+  setCursorY(ctx, d.cursorPos.y + line.r + textHeight(ctx, "M") + 1);
+  ctx.plan.planModified = true;
+  erasePrompt(ctx, kPrompt);
+}
+
+}  // namespace kavo::commands
