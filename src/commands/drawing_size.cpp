@@ -2,6 +2,7 @@
 
 #include "plan/units.h"
 #include "screen/status_bar.h"
+#include "screen/tutorial.h"
 #include "ui/keys.h"
 
 namespace kavo::commands {
@@ -36,6 +37,22 @@ void chooseDrawingSize(Context& ctx) {
   centredAt(g, 250, drawingSizeText(scale, metric));
   centredAt(g, 400, "<Enter> to select Current Size.");
   centredAt(g, 420, "<Esc> for Default Size.");
+  if (ctx.draw.tutorialActive) {
+    static constexpr std::string_view kTutorialLines[] = {
+        "                SET MAXIMUM DRAWING SIZE",
+        "",
+        "Press +  or -  to change the maximum size of your new drawing.",
+        "",
+        "Press Enter to accept the currently displayed size.",
+        "",
+        "Press Esc to accept the default setting.",
+        "",
+        "",
+        "NOTE:",
+        "Use the smallest setting that will accomodate your drawing.",
+    };
+    screen::showTutorialBox(ctx, kTutorialLines, 50, 10, 475, 115);
+  }
 
   uint8_t key;
   do {

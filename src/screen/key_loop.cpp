@@ -25,6 +25,7 @@
 #include "screen/plan_keys.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
+#include "screen/tutorial.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/opening_menu.h"
@@ -66,14 +67,35 @@ void toggleWallCornerSwap(Context& ctx) {
 
 void togglePrompts(Context& ctx) { toggleOption(ctx, ctx.draw.promptsOn); }
 
-// Esc first drops a pending line; only then does it ask to leave.
+// Esc first drops a pending line; only then does it ask to leave (never in
+// the tutorial, which ends with End).
 void escapeKey(Context& ctx) {
   if (ctx.draw.linePending) {
     ctx.draw.linePending = false;
     return clearOdometers(ctx);
   }
+  if (ctx.draw.tutorialActive) return;
+  hideHelpReminder(ctx);
   ui::closeAllWindows(ctx);
   leaveQuestion(ctx);
+}
+
+// Home, PgUp, End and PgDn turn the tutorial's pages; otherwise they move
+// the cursor one pixel diagonally.
+void pageKey(Context& ctx) {
+  DrawingState& d = ctx.draw;
+  if (!d.tutorialActive) return moveCursorKey(ctx);
+  switch (d.key) {
+    case 81: return tutorialStep(ctx, true);  // PgDn
+    case 73: d.tutorialScreen -= 2; return tutorialStep(ctx, true);  // PgUp
+    case 71: d.tutorialScreen = 0; return tutorialStep(ctx, true);  // Home
+    default: return tutorialStep(ctx, false);  // End
+  }
+}
+
+void helpKey(Context& ctx) {
+  showHelpScreen(ctx);
+  if (ctx.draw.tutorialActive) showTutorialPageAgain(ctx);
 }
 
 void dimensionUnitsKey(Context& ctx) {
@@ -109,14 +131,14 @@ constexpr KeyBinding kPlainKeys[] = {
 };
 
 constexpr KeyBinding kExtendedKeys[] = {
-    {59, showHelpScreen},                         // F1: the command keys
+    {59, helpKey},                                // F1: the command keys
     {60, loadKey},         {38, loadKey},         // F2, Alt+L: load a plan
     {63, toggleCrossHairs},                       // F5
     {67, dimensionUnitsKey},                      // F9
     {72, moveCursorKey},   {80, moveCursorKey},   // Up, Down: one pixel
     {75, moveCursorKey},   {77, moveCursorKey},   // Left, Right
-    {71, moveCursorKey},   {73, moveCursorKey},   // Home, PgUp: diagonally
-    {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
+    {71, pageKey},         {73, pageKey},         // Home, PgUp: diagonally, or tutorial pages
+    {79, pageKey},         {81, pageKey},         // End, PgDn
     {32, commands::dimensionCommand, Frame::kCommand},  // Alt+D: a dimension
     {19, commands::rectangleCommand, Frame::kCommand},  // Alt+R: rectangle, framing, double wall
     {46, commands::circleCommand, Frame::kCommand},     // Alt+C: circle or oval, double wall
@@ -150,6 +172,7 @@ void dispatch(Context& ctx, std::span<const KeyBinding> table, uint8_t code) {
 
 void handleOneKey(Context& ctx) {
   DrawingState& d = ctx.draw;
+  if (d.tutorialActive) tutorialKeyFilter(ctx);
   const uint8_t first = ui::readKeyUpper(ctx);
   platform::forceNumLock(ctx.pf);
   drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);

@@ -6,6 +6,7 @@
 #include "plan/renderer.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
+#include "screen/tutorial.h"
 #include "ui/keys.h"
 #include "ui/opening_menu.h"
 #include "ui/questions.h"
@@ -45,7 +46,7 @@ void toOpeningMenu(Context& ctx) {
 }  // namespace
 
 void loadKey(Context& ctx) {
-  if (ctx.plan.planModified) {
+  if (ctx.plan.planModified && !ctx.draw.tutorialActive) {
     plan::clearDrawingArea(ctx.g());
     ui::showLoadQuestion(ctx);
     const uint8_t answer = readAnswer(ctx);
@@ -62,9 +63,11 @@ void loadKey(Context& ctx) {
     openDrawingScreen(ctx);
     replayPlan(ctx);
     showSpeed(ctx);
+    if (ctx.draw.tutorialActive) tutorialStep(ctx, true);
   } else {
     ui::closeAllWindows(ctx);
     ui::openingMenu(ctx);
+    if (ctx.draw.tutorialActive) showTutorialPageAgain(ctx);
   }
 }
 
@@ -80,8 +83,11 @@ void deleteFileKey(Context& ctx) {
   replayPlan(ctx);
 }
 
+// In the tutorial a new plan is started without the question.
 void newPlanKey(Context& ctx) {
-  const uint8_t answer = askToAbandon(ctx);
+  const bool tutorial = ctx.draw.tutorialActive;
+  if (tutorial) hideHelpReminder(ctx), plan::clearDrawingArea(ctx.g());
+  const uint8_t answer = tutorial ? 'A' : askToAbandon(ctx);
   if (!answer) return;
   if (answer == 'A') ctx.files.planName.clear();
   plan::clearDrawingArea(ctx.g());
@@ -90,6 +96,7 @@ void newPlanKey(Context& ctx) {
   commands::chooseDrawingSize(ctx);
   ctx.draw.linePending = false;
   clearOdometers(ctx);
+  if (tutorial) tutorialStep(ctx, true);
 }
 
 void abandonKey(Context& ctx) {

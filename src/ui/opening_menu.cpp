@@ -8,6 +8,7 @@
 #include "screen/cursor.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
+#include "screen/tutorial.h"
 #include "ui/colour_menu.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
@@ -96,6 +97,15 @@ void optionMenu(Context& ctx) {
   }
 }
 
+// The tutorial runs on the plan in the table, not cleared or replayed.
+void startTutorial(Context& ctx) {
+  closeAllWindows(ctx);
+  screen::openDrawingScreen(ctx);
+  ctx.draw.crossHairsOn = false;
+  ctx.draw.tutorialScreen = 0;
+  screen::tutorialStep(ctx, true);
+}
+
 // One showing of the menu; true once the drawing screen is open on a plan.
 bool openingMenuOnce(Context& ctx) {
   menuBackdrop(ctx);
@@ -105,9 +115,9 @@ bool openingMenuOnce(Context& ctx) {
                           kMenuRow)) {
     case 1: newPlan(ctx); return true;
     case 2: return loadFromDisk(ctx);
-    case 3:  // the tutorial
-      platform::beep(ctx.pf);
-      return false;
+    case 3:
+      startTutorial(ctx);
+      return true;
     case 4: optionMenu(ctx); return false;
     case kMenuEsc: return !stayAfterQuitQuestion(ctx);
     case kMenuHelp:

@@ -1,0 +1,28 @@
+// The tutorial: the ordinary drawing screen on a real, empty plan, with a
+// boxed page of instructions over the drawing area and the keyboard narrowed,
+// page by page, to the keys the page talks about. Nine pages, stepped with
+// PgDn, PgUp, Home and End.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "context.h"
+
+namespace kavo::screen {
+
+constexpr int kTutorialPages = 9;
+
+// Shows the next page (from 0: the first); not forward ends the tutorial.
+void tutorialStep(Context& ctx, bool forward);
+// Shows the page last shown again.
+void showTutorialPageAgain(Context& ctx);
+void endTutorial(Context& ctx);
+// Before each key of the drawing loop: lets a key of the page's set through
+// and turns any other into a key no command takes.
+void tutorialKeyFilter(Context& ctx);
+// A page of up to 15 lines in a white box at (x, y), w by h pixels, over the
+// drawing area; the next replay of the plan removes it.
+void showTutorialBox(Context& ctx, std::span<const std::string_view> lines, int x, int y, int w, int h);
+
+}  // namespace kavo::screen
