@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/safe_write.h"
 #include "plan/store.h"
 #include "plan/units.h"
 #include "platform/platform.h"
@@ -66,6 +67,7 @@ struct Context {
   ui::WindowStack windows;
   FileState files;
   uint8_t startupAttr = 7;  // the text attribute at start-up, put back at the end
+  files::FileCalls fileCalls = files::systemFileCalls();  // what the program writes its files with
 
   gfx::Graphics& g() { return pf.gfx; }
   bool metric() const { return config.measureSystem == ui::kMetric; }

@@ -66,8 +66,9 @@ std::vector<plan::PlanElement> planRecords(const plan::PlanState& plan, uint8_t 
   return records;
 }
 
-int writeRecords(const std::string& path, const std::vector<plan::PlanElement>& records, Create mode) {
-  return writeWhole(path, records.data(), records.size() * kRecord, mode);
+int writeRecords(const std::string& path, const std::vector<plan::PlanElement>& records, Create mode,
+                 const FileCalls& calls) {
+  return writeWhole(path, records.data(), records.size() * kRecord, mode, calls);
 }
 
 std::vector<std::string> LoadDamage::describe() const {
@@ -141,7 +142,7 @@ bool savePlan(Context& ctx) {
     plan.slot(plan.nextSlot).kind = plan::kind::kEndMarker;
     plan.header().x1 = ctx.metric() ? 1 : 0;
     const int failure = writeRecords(pathForSaving(selected), planRecords(plan, ctx.config.measureSystem),
-                                     Create::kReplace);
+                                     Create::kReplace, ctx.fileCalls);
     if (failure) {
       platform::highTone(ctx.pf);
       platform::highTone(ctx.pf);

@@ -21,7 +21,8 @@ std::vector<plan::PlanElement> planRecords(const plan::PlanState& plan, uint8_t 
 
 // Writes the records to `path`. Returns 0, or the errno of the failure; then
 // nothing is left half-written.
-int writeRecords(const std::string& path, const std::vector<plan::PlanElement>& records, Create mode);
+int writeRecords(const std::string& path, const std::vector<plan::PlanElement>& records, Create mode,
+                 const FileCalls& calls = systemFileCalls());
 
 // What was wrong with a plan file that was loaded anyway; empty for a sound file.
 struct LoadDamage {

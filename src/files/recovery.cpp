@@ -39,12 +39,13 @@ std::string tempDirectory() {
 
 // Tries the free names in `dir` ("" for the current directory). Returns 0,
 // or the errno that stopped it.
-int writeInto(const std::string& dir, const std::vector<plan::PlanElement>& records, std::string& path) {
+int writeInto(const std::string& dir, const std::vector<plan::PlanElement>& records, const FileCalls& calls,
+              std::string& path) {
   for (int i = 0; i < 1000; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "RECOV%03d.PLN", i);
     const std::string candidate = dir.empty() ? name : dir + "/" + name;
-    const int failure = writeRecords(candidate, records, Create::kNewOnly);
+    const int failure = writeRecords(candidate, records, Create::kNewOnly, calls);
     if (failure == 0) {
       path = candidate;
       return 0;
@@ -58,12 +59,12 @@ int writeInto(const std::string& dir, const std::vector<plan::PlanElement>& reco
 
 bool writeRecoveryPlan(const Context& ctx, std::string& path, std::string& error) {
   const auto records = planRecords(ctx.plan, ctx.config.measureSystem);
-  int failure = writeInto("", records, path);
+  int failure = writeInto("", records, ctx.fileCalls, path);
   if (failure == 0) return true;
   error = "in the current directory: " + std::string(std::strerror(failure));
   for (const std::string& dir : {dataDirectory(), tempDirectory()}) {
     if (dir.empty()) continue;
-    failure = writeInto(dir, records, path);
+    failure = writeInto(dir, records, ctx.fileCalls, path);
     if (failure == 0) return true;
     error += "; in " + dir + ": " + std::strerror(failure);
   }

@@ -4,6 +4,8 @@
 // temporary file and leaves the old file as it was.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -14,7 +16,19 @@ enum class Create {
   kReplace,  // replace the file of that name, or create it
 };
 
+// The system calls a write makes. The program uses the system's; a test
+// puts in calls that fail, to see that no failure loses a file.
+struct FileCalls {
+  int (*open)(const char* path, int flags, mode_t mode);
+  ssize_t (*write)(int fd, const void* data, size_t size);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*rename)(const char* from, const char* to);
+};
+const FileCalls& systemFileCalls();
+
 // Returns 0, or the errno of the step that failed.
-int writeWhole(const std::string& path, const void* data, size_t size, Create mode);
+int writeWhole(const std::string& path, const void* data, size_t size, Create mode,
+               const FileCalls& calls = systemFileCalls());
 
 }  // namespace kavo::files

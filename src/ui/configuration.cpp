@@ -43,7 +43,7 @@ void readConfiguration(Context& ctx) {
 bool writeConfiguration(const Context& ctx) {
   Configuration stored = ctx.config;
   shiftName(stored, kNameShift);
-  return files::writeWhole(kConfigFileName, &stored, sizeof stored, files::Create::kReplace) == 0;
+  return files::writeWhole(kConfigFileName, &stored, sizeof stored, files::Create::kReplace, ctx.fileCalls) == 0;
 }
 
 }  // namespace kavo::ui
