@@ -9,6 +9,7 @@
 #include "commands/lines.h"
 #include "commands/plan_full.h"
 #include "plan/undo.h"
+#include "print/print_job.h"
 #include "screen/cursor.h"
 #include "screen/plan_keys.h"
 #include "screen/program.h"
@@ -70,6 +71,11 @@ void dimensionUnitsKey(Context& ctx) {
   replayPlan(ctx);
 }
 
+void printKey(Context& ctx) {
+  ctx.draw.printerCheck = !platform::shiftHeld(ctx.pf);
+  print::printPlan(ctx);
+}
+
 void undoKey(Context& ctx) {
   if (!platform::shiftHeld(ctx.pf)) return plan::undo(ctx);
   if (ctx.plan.undoHeld && commands::refuseWhenFull(ctx)) return;
@@ -101,6 +107,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {79, moveCursorKey},   {81, moveCursorKey},   // End, PgDn
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
     {31, saveKey},                                // Alt+S
+    {25, printKey},                               // Alt+P; Shift+Alt+P skips the printer check
     {49, newPlanKey},      {30, newPlanKey},      // Alt+N, Alt+A: a new plan
     {45, leaveQuestion},                          // Alt+X
     {119, abandonKey},                            // Ctrl+Home: abandon the plan

@@ -5,6 +5,8 @@
 #include "files/file_selection.h"
 #include "files/plan_file.h"
 #include "plan/renderer.h"
+#include "print/printer_menus.h"
+#include "print/printer_settings.h"
 #include "screen/cursor.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
@@ -61,24 +63,34 @@ bool stayAfterQuitQuestion(Context& ctx) {
   return true;
 }
 
+// Unless the printer data menu is left with Esc, the choices are shown and kept.
+void printerOptions(Context& ctx) {
+  closeAllWindows(ctx);
+  if (print::printerDataMenu(ctx) == kMenuEsc) return;
+  print::preparePrinterDriver(ctx);
+  print::showPrinterSummary(ctx);
+  writeConfiguration(ctx);
+  closeAllWindows(ctx);
+}
+
 void optionMenu(Context& ctx) {
   for (;;) {
     menuBackdrop(ctx);
     const std::string modes = ctx.metric() ? " Toggle between Modes         usa     << METRIC >> "
                                            : " Toggle between Modes      << USA >>     Metric    ";
-    switch (runNumberedMenu(ctx, "Option Menu:",
-                            {" Save Option Settings and Exit ", modes, " Change Color Options  ",
-                             " Set Printer Options "},
-                            kMenuRow)) {
+    switch (runNumberedMenu(
+        ctx, "Option Menu:",
+        {" Save Option Settings and Exit ", modes, " Change Color Options  ", " Set Printer Options "},
+        kMenuRow)) {
       case 1:
         writeConfiguration(ctx);
         closeAllWindows(ctx);
         return;
       case 2: toggleMeasureSystem(ctx); break;
       case 3:  // the colour menu
-      case 4:  // the printer settings
         platform::beep(ctx.pf);
         break;
+      case 4: printerOptions(ctx); break;
       case kMenuEsc: closeAllWindows(ctx); return;
       case kMenuHelp:
         showHelpWindow(ctx, 2, 2, 78, 12, " Option Menu Help ",
@@ -96,10 +108,10 @@ void optionMenu(Context& ctx) {
 // One showing of the menu; true once the drawing screen is open on a plan.
 bool openingMenuOnce(Context& ctx) {
   menuBackdrop(ctx);
-  switch (runNumberedMenu(ctx, "Do you want to:",
-                          {" Start a NEW Plan.  ", " Load a Plan from DISK ", " Kavo Tutorial ",
-                           " OPTION Menu          "},
-                          kMenuRow)) {
+  switch (runNumberedMenu(
+      ctx, "Do you want to:",
+      {" Start a NEW Plan.  ", " Load a Plan from DISK ", " Kavo Tutorial ", " OPTION Menu          "},
+      kMenuRow)) {
     case 1: newPlan(ctx); return true;
     case 2: return loadFromDisk(ctx);
     case 3:  // the tutorial
