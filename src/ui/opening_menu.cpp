@@ -78,10 +78,10 @@ void optionMenu(Context& ctx) {
     menuBackdrop(ctx);
     const std::string modes = ctx.metric() ? " Toggle between Modes         usa     << METRIC >> "
                                            : " Toggle between Modes      << USA >>     Metric    ";
-    switch (runNumberedMenu(
-        ctx, "Option Menu:",
-        {" Save Option Settings and Exit ", modes, " Change Color Options  ", " Set Printer Options "},
-        kMenuRow)) {
+    switch (runNumberedMenu(ctx, "Option Menu:",
+                            {" Save Option Settings and Exit ", modes, " Change Color Options  ",
+                             " Set Printer Options "},
+                            kMenuRow)) {
       case 1:
         writeConfiguration(ctx);
         closeAllWindows(ctx);
@@ -108,10 +108,10 @@ void optionMenu(Context& ctx) {
 // One showing of the menu; true once the drawing screen is open on a plan.
 bool openingMenuOnce(Context& ctx) {
   menuBackdrop(ctx);
-  switch (runNumberedMenu(
-      ctx, "Do you want to:",
-      {" Start a NEW Plan.  ", " Load a Plan from DISK ", " Kavo Tutorial ", " OPTION Menu          "},
-      kMenuRow)) {
+  switch (runNumberedMenu(ctx, "Do you want to:",
+                          {" Start a NEW Plan.  ", " Load a Plan from DISK ", " Kavo Tutorial ",
+                           " OPTION Menu          "},
+                          kMenuRow)) {
     case 1: newPlan(ctx); return true;
     case 2: return loadFromDisk(ctx);
     case 3:  // the tutorial
