@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "plan/text_fit.h"
+#include "print/cups_printer.h"
 #include "print/devices.h"
 #include "print/driver_files.h"
 #include "print/print_job.h"
@@ -140,6 +142,47 @@ TEST_F(PrintSettings, LoadFailureNamesTheMissingFile) {
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_FALSE(std::filesystem::exists("KAVO.PDF"));
   }
+}
+
+TEST(PrinterTrouble, ThePrintersStateGivesTheTroubleText) {
+  struct Case {
+    int state;
+    bool accepting;
+    const char* reasons;
+    int trouble;
+  };
+  const Case cases[] = {
+      {3, true, "none", 0},
+      {4, true, "", 0},
+      {3, true, "media-empty-error", 1},
+      {5, true, "media-needed,paused", 1},
+      {5, true, "paused", 2},
+      {3, true, "offline-report", 2},
+      {3, false, "none", 4},
+      {3, true, "toner-empty-warning", 0},
+      {3, true, "door-open-error", 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(print::troubleOf({"p", c.state, c.accepting, c.reasons}), c.trouble) << c.reasons;
+}
+
+// On 9-pin paper a dot is 1.2 times as wide as it is tall: fitted text takes
+// fewer dots across, so that it keeps its shape on paper.
+TEST(FitFont, TextKeepsItsShapeOnOblongDots) {
+  gfx::Graphics g;
+  gfx::Surface square(400, 200), oblong(400, 200);
+  oblong.xAsp = 12000;
+  int widths[2];
+  for (gfx::Surface* s : {&square, &oblong}) {
+    gfx::attach(g, *s);
+    g.text.font = gfx::kSmallFont;
+    plan::fitFontToHeight(g, 60);
+    EXPECT_NEAR(gfx::textHeight(g, "H"), 60, 1);
+    widths[s == &oblong] = gfx::textWidth(g, "HHHHHHHHHH");
+  }
+  EXPECT_NEAR(widths[1] * 1.2, widths[0], widths[0] * 0.02);
+  plan::fitFontToBox(g, 60, widths[1] / 2, "HHHHHHHHHH");
+  EXPECT_LE(gfx::textWidth(g, "HHHHHHHHHH"), widths[1] / 2);
 }
 
 }  // namespace

@@ -67,17 +67,23 @@ int openPrinterDevice(Context& ctx, int number, int mode, std::unique_ptr<Printe
   return kOpened;
 }
 
-PrintedPage finishPage(const PrinterPage& page, const std::string& title) {
+PrintedPage finishPage(const PrinterPage& page, const std::string& title,
+                       const std::function<void(const std::string&)>& step) {
   const PageBitmap dots = packPage(page.surface);
   const PageSetup& s = page.setup;
-  return {encodePage(s, dots), pdfOfPage(dots, s.dpiX(), s.dpiY(), s.widthIn(), s.heightIn(), title)};
+  PrintedPage printed;
+  if (step) step(std::string("Encoding the page: ") + languageName(s.language));
+  printed.stream = encodePage(s, dots);
+  if (step) step("Making the PDF of the page");
+  printed.pdf = pdfOfPage(dots, s.dpiX(), s.dpiY(), s.widthIn(), s.heightIn(), title);
+  return printed;
 }
 
 void closePrinterDevice(Context& ctx, PrinterPage& page) {
   const PageSetup& s = page.setup;
-  progress(ctx, page, std::string("Encoding the page in ") + languageName(s.language) + ", making its PDF");
   const std::string title = planTitle(ctx);
-  const PrintedPage printed = finishPage(page, title);
+  const PrintedPage printed =
+      finishPage(page, title, [&](const std::string& step) { progress(ctx, page, step); });
   gfx::attach(ctx.g(), ctx.pf.display.screen);
 
   DriverStatus status;

@@ -8,6 +8,7 @@
 // leaves BGISTAT.$$$ behind (see driver_files.h).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,11 +34,12 @@ int openPrinterDevice(Context& ctx, int number, int mode, std::unique_ptr<Printe
 // Prints the page and attaches the graphics state to the screen again.
 void closePrinterDevice(Context& ctx, PrinterPage& page);
 
-// The plan's page as its driver leaves it, for tests and the benchmark: the
-// stream in the printer's language and the PDF.
+// The plan's page as its driver leaves it: the stream in the printer's
+// language and the PDF. `step` hears of each step before it is taken.
 struct PrintedPage {
   std::string stream, pdf;
 };
-PrintedPage finishPage(const PrinterPage& page, const std::string& title);
+PrintedPage finishPage(const PrinterPage& page, const std::string& title,
+                       const std::function<void(const std::string&)>& step = nullptr);
 
 }  // namespace kavo::print
