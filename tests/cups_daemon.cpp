@@ -89,7 +89,7 @@ CupsDaemon::CupsDaemon() {
             static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  for (int i = 0; i < 100 && pid_ > 0 && !std::filesystem::exists(socket); ++i)
+  for (int i = 0; i < 200 && pid_ > 0 && !std::filesystem::exists(socket); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ready_ = std::filesystem::exists(socket) &&
            run("/usr/sbin/lpadmin -p kavo -v file://" + d + "/out/job.pdf -P " + d + "/kavo.ppd -E") &&
@@ -116,7 +116,7 @@ void CupsDaemon::startQueue() { run("/usr/sbin/cupsenable kavo"); }
 
 std::string CupsDaemon::waitForJob() {
   const std::filesystem::path out = dir / "out/job.pdf";
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 400; ++i) {
     const std::string bytes = fileBytes(out.string());
     if (bytes.size() > 6 && bytes.find("%%EOF", bytes.size() - 7) != std::string::npos) return out.string();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "cups_daemon.h"
 #include "pdf_reader.h"

@@ -2,7 +2,8 @@
 
 #include <cups/cups.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 namespace kavo::print {

@@ -1,5 +1,6 @@
 #include "print/printer_device.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "context.h"
