@@ -11,6 +11,7 @@
 #include "plan/store.h"
 #include "plan/units.h"
 #include "platform/platform.h"
+#include "print/print_state.h"
 #include "ui/configuration.h"
 #include "ui/windows.h"
 
@@ -66,6 +67,7 @@ struct Context {
   DrawingState draw;
   ui::WindowStack windows;
   FileState files;
+  print::PrintState print;
   uint8_t startupAttr = 7;  // the text attribute at start-up, put back at the end
   files::FileCalls fileCalls = files::systemFileCalls();  // what the program writes its files with
 

@@ -28,6 +28,11 @@ int fitHeight(gfx::Graphics& g, int h, int& ym) {
 
 }  // namespace
 
+void fitFontToHeight(gfx::Graphics& g, int h) {
+  int ym;
+  fitHeight(g, h, ym);
+}
+
 void fitFontToBox(gfx::Graphics& g, int h, int w, std::string_view text) {
   int ym;
   int xm = fitHeight(g, h, ym);

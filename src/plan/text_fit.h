@@ -10,9 +10,11 @@ struct Graphics;
 
 namespace kavo::plan {
 
-// Scales the current font (user character size) so that "H" is h pixels high,
-// keeping the device's aspect ratio, then narrower if `text` would be wider
-// than w pixels.
+// Scales the current font (user character size) so that "H" is h pixels
+// high, its width following the device's aspect ratio so that the letters
+// keep their shape on paper whose dots are not square.
+void fitFontToHeight(gfx::Graphics& g, int h);
+// fitFontToHeight, then narrower if `text` would be wider than w pixels.
 void fitFontToBox(gfx::Graphics& g, int h, int w, std::string_view text);
 
 }  // namespace kavo::plan

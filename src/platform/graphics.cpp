@@ -245,7 +245,10 @@ void attach(Graphics& g, Surface& device) {
 int maxX(const Graphics& g) { return g.device->width - 1; }
 int maxY(const Graphics& g) { return g.device->height - 1; }
 
-void aspectRatio(const Graphics&, int& xAsp, int& yAsp) { xAsp = yAsp = 10000; }
+void aspectRatio(const Graphics& g, int& xAsp, int& yAsp) {
+  xAsp = g.device->xAsp;
+  yAsp = g.device->yAsp;
+}
 
 void setViewport(Graphics& g, const ViewPort& vp) {
   g.viewport = vp;

@@ -43,7 +43,10 @@ struct Surface {
   int height = 0;
   std::vector<uint8_t> pixels;  // palette indices 0 to 15, row by row
   int bkColour = 0;             // the colour that index 0 shows as
-  uint64_t version = 0;         // bumped by every change, so a presenter can skip an unchanged frame
+  // A pixel's width to its height, as xAsp / yAsp: a printer page whose dots
+  // are closer together down the paper than across has xAsp above yAsp.
+  int xAsp = 10000, yAsp = 10000;
+  uint64_t version = 0;  // bumped by every change, so a presenter can skip an unchanged frame
   ScratchSpace scratch;
 
   uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -115,7 +118,7 @@ void attach(Graphics& g, Surface& device);
 
 int maxX(const Graphics& g);
 int maxY(const Graphics& g);
-// The device's pixels are square: both parts of the ratio are equal.
+// The device's pixel shape: the screen's pixels are square (10000, 10000).
 void aspectRatio(const Graphics& g, int& xAsp, int& yAsp);
 
 void setViewport(Graphics& g, const ViewPort& vp);  // also moves the current position to (0, 0)

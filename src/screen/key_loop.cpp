@@ -20,6 +20,7 @@
 #include "commands/text.h"
 #include "commands/walls.h"
 #include "plan/undo.h"
+#include "print/print_job.h"
 #include "screen/cursor.h"
 #include "screen/help_screen.h"
 #include "screen/plan_keys.h"
@@ -104,6 +105,11 @@ void dimensionUnitsKey(Context& ctx) {
   replayPlan(ctx);
 }
 
+void printKey(Context& ctx) {
+  ctx.draw.printerCheck = !platform::shiftHeld(ctx.pf);
+  print::printPlan(ctx);
+}
+
 void undoKey(Context& ctx) {
   if (!platform::shiftHeld(ctx.pf)) return plan::undo(ctx);
   if (ctx.plan.undoHeld && commands::refuseWhenFull(ctx)) return;
@@ -150,6 +156,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
     {33, commands::figureKey},                    // Alt+F a figure; Shift+Alt+F copies or moves one
     {31, saveKey},                                // Alt+S
+    {25, printKey},                               // Alt+P; Shift+Alt+P skips the printer check
     {49, newPlanKey},      {30, newPlanKey},      // Alt+N, Alt+A: a new plan
     {45, leaveQuestion},                          // Alt+X
     {119, abandonKey},                            // Ctrl+Home: abandon the plan

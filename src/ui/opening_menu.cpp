@@ -5,6 +5,8 @@
 #include "files/file_selection.h"
 #include "files/plan_file.h"
 #include "plan/renderer.h"
+#include "print/printer_menus.h"
+#include "print/printer_settings.h"
 #include "screen/cursor.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
@@ -63,6 +65,16 @@ bool stayAfterQuitQuestion(Context& ctx) {
   return true;
 }
 
+// Unless the printer data menu is left with Esc, the choices are shown and kept.
+void printerOptions(Context& ctx) {
+  closeAllWindows(ctx);
+  if (print::printerDataMenu(ctx) == kMenuEsc) return;
+  print::preparePrinterDriver(ctx);
+  print::showPrinterSummary(ctx);
+  writeConfiguration(ctx);
+  closeAllWindows(ctx);
+}
+
 void optionMenu(Context& ctx) {
   for (;;) {
     menuBackdrop(ctx);
@@ -80,9 +92,7 @@ void optionMenu(Context& ctx) {
       case 3:
         if (colourMenu(ctx) == kMenuEsc) return;
         break;
-      case 4:  // the printer settings
-        platform::beep(ctx.pf);
-        break;
+      case 4: printerOptions(ctx); break;
       case kMenuEsc: closeAllWindows(ctx); return;
       case kMenuHelp:
         showHelpWindow(ctx, 2, 2, 78, 12, " Option Menu Help ",

@@ -1,0 +1,30 @@
+// The print command: the printer's state, the settings menus, and the print
+// job that replays the plan onto the printer's page with its footer and
+// scale label.
+#pragma once
+
+#include <string>
+
+namespace kavo {
+struct Context;
+}
+
+namespace kavo::print {
+
+// Alt+P (with PrinterCheck set by the key loop). Returns with the drawing
+// screen open and the plan redrawn.
+void printPlan(Context& ctx);
+// 0 when the printer is ready or not asked (PrinterCheck off, or a port
+// other than LPT 1); else the trouble of troubleOf() in cups_printer.h.
+int printerStatus(Context& ctx);
+// The trouble text over the drawing screen.
+void showPrinterTrouble(Context& ctx, int status);
+// Opens the printer's device, draws the plan, footer and scale label on its
+// page, and closes it, which prints the page.
+void printJob(Context& ctx);
+void drawPlanFooter(Context& ctx);
+void drawScaleLabel(Context& ctx);
+std::string scaleLabel(const Context& ctx);
+void showDriverLoadFailure(Context& ctx);
+
+}  // namespace kavo::print

@@ -1,0 +1,134 @@
+#include "cups_daemon.h"
+
+#include <cups/cups.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "print_fixture.h"
+
+namespace kavo::test {
+
+namespace {
+
+// A queue for a PDF printer: the PDF goes through a filter that only copies.
+constexpr char kPpd[] = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "KAVOTEST.PPD"
+*Manufacturer: "Kavo"
+*Product: "(Kavo test queue)"
+*ModelName: "Kavo test queue"
+*ShortNickName: "Kavo test queue"
+*NickName: "Kavo test queue"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 gziptoany"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "0 0 612 792"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+)ppd";
+
+void writeFile(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+}  // namespace
+
+CupsDaemon::CupsDaemon() {
+  char pattern[] = "/tmp/kavo-cups-XXXXXX";
+  dir = ::mkdtemp(pattern);
+  // The queue's filter runs as another user: it must reach the directory.
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                        std::filesystem::perms::group_exec |
+                                        std::filesystem::perms::others_read |
+                                        std::filesystem::perms::others_exec);
+  for (const char* d : {"etc", "spool", "tmp", "cache", "state", "log", "out"})
+    std::filesystem::create_directory(dir / d);
+  std::filesystem::permissions(dir / "out", std::filesystem::perms::all);
+  socket = (dir / "cups.sock").string();
+  const std::string d = dir.string();
+  writeFile(dir / "etc/cups-files.conf", "ServerRoot " + d + "/etc\nRequestRoot " + d + "/spool\nTempDir " +
+                                             d + "/tmp\nCacheDir " + d + "/cache\nStateDir " + d +
+                                             "/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
+                                             "ErrorLog " +
+                                             d + "/log/error_log\nAccessLog " + d +
+                                             "/log/access_log\nPageLog " + d +
+                                             "/log/page_log\nFileDevice Yes\n");
+  writeFile(dir / "etc/cupsd.conf",
+            "Listen " + socket +
+                "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                "</Policy>\n");
+  writeFile(dir / "kavo.ppd", kPpd);
+
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    const std::string conf = d + "/etc/cupsd.conf", files = d + "/etc/cups-files.conf";
+    ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  for (int i = 0; i < 200 && pid_ > 0 && !std::filesystem::exists(socket); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ready_ = std::filesystem::exists(socket) &&
+           run("/usr/sbin/lpadmin -p kavo -v file://" + d + "/out/job.pdf -P " + d + "/kavo.ppd -E") &&
+           run("/usr/sbin/lpadmin -d kavo");
+  useCupsServer(socket);
+}
+
+CupsDaemon::~CupsDaemon() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  useCupsServer((dir / "gone.sock").string());
+  std::filesystem::remove_all(dir);
+}
+
+bool CupsDaemon::run(const std::string& command) const {
+  const std::string full = "CUPS_SERVER='" + socket + "' " + command + " >/dev/null 2>&1";
+  return std::system(full.c_str()) == 0;
+}
+
+void CupsDaemon::stopQueue() { run("/usr/sbin/cupsdisable kavo"); }
+void CupsDaemon::startQueue() { run("/usr/sbin/cupsenable kavo"); }
+
+std::string CupsDaemon::waitForJob() {
+  const std::filesystem::path out = dir / "out/job.pdf";
+  for (int i = 0; i < 400; ++i) {
+    const std::string bytes = fileBytes(out.string());
+    if (bytes.size() > 6 && bytes.find("%%EOF", bytes.size() - 7) != std::string::npos) return out.string();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return {};
+}
+
+int CupsDaemon::jobCount() const {
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "kavo", 0, CUPS_WHICHJOBS_ALL);
+  cupsFreeJobs(n, jobs);
+  return n;
+}
+
+}  // namespace kavo::test

@@ -1,0 +1,60 @@
+#include "pdf_reader.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace kavo::test {
+
+namespace {
+
+std::string output(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+}  // namespace
+
+PdfRaster rasterizePdf(const std::string& pdf, int dpiX, int dpiY, double x, double y, double width,
+                       double height) {
+  PdfRaster r;
+  r.dpiX = dpiX, r.dpiY = dpiY;
+  std::ostringstream cmd;
+  cmd << "pdftoppm -mono -singlefile -rx " << dpiX << " -ry " << dpiY << " -x " << std::lround(x * dpiX)
+      << " -y " << std::lround(y * dpiY) << " -W " << std::lround(width * dpiX) << " -H "
+      << std::lround(height * dpiY) << " '" << pdf << "'";
+  std::istringstream in(output(cmd.str()));
+  std::string magic;
+  int w = 0, h = 0;
+  in >> magic >> w >> h;
+  in.get();
+  if (magic != "P4" || w <= 0 || h <= 0) return r;
+  r.dots = print::PageBitmap(w, h);
+  in.read(reinterpret_cast<char*>(r.dots.bits.data()), static_cast<std::streamsize>(r.dots.bits.size()));
+  if (!in) r.dots = {};
+  return r;
+}
+
+std::string pdfPageSize(const std::string& pdf) {
+  std::istringstream in(output("pdfinfo '" + pdf + "'"));
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("Page size:", 0) == 0) {
+      const size_t start = line.find_first_not_of(' ', 10);
+      const size_t end = line.find(" pts");
+      return line.substr(start, end - start);
+    }
+  return {};
+}
+
+}  // namespace kavo::test

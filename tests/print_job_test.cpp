@@ -1,0 +1,177 @@
+// The print command from the drawing screen: its Esc paths, the files it
+// leaves, the option menu's printer settings, and real printing through a
+// CUPS server of the test's own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "cups_daemon.h"
+#include "pdf_reader.h"
+#include "platform/frame.h"
+#include "print_fixture.h"
+#include "test_support.h"
+
+namespace kavo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::fileBytes;
+using test::Session;
+
+// A line, then the keys.
+std::string afterALine(std::string_view keys) { return "Enter 6 6 Enter " + std::string(keys); }
+
+std::string consoleText(const Session& s) {
+  std::string all;
+  for (int y = 1; y <= console::kRows; ++y) {
+    for (int x = 1; x <= console::kColumns; ++x)
+      all += static_cast<char>(console::cellAt(s.platform.display.console, x, y).ch);
+    all += '\n';
+  }
+  return all;
+}
+
+class PrintJob : public test::PrintTest {};
+
+TEST_F(PrintJob, EscInAnyMenuPrintsAndWritesNothing) {
+  for (const char* keys : {"Alt+P Esc", "Alt+P 2 Esc", "Alt+P 1 N Esc", "Alt+P 1 N 9 Esc", "Alt+P 1 Y Esc"}) {
+    SCOPED_TRACE(keys);
+    Session s(afterALine(keys));
+    s.run();
+    EXPECT_EQ(s.platform.display.mode, platform::DisplayMode::kGraphics);
+    EXPECT_EQ(s.elements(), 1);
+    EXPECT_EQ(s.pixel(319 + 6, 239), 1);  // the plan is drawn again
+    int written = 0;
+    for (const auto& f : fs::directory_iterator(".")) written += f.path().extension() != ".BGI";
+    EXPECT_EQ(written, 0);
+  }
+}
+
+TEST_F(PrintJob, PagesAreKeptUnderFreeNames) {
+  std::ofstream("bgicnf.$$$") << "an old configuration entry";
+  std::ofstream("KAVO1.PRN") << "someone else's";
+  Session s(afterALine("Alt+P 1 Y 1 Enter Alt+P 1 Y 2 Enter Alt+P 2 Y 1"));
+  s.run();
+  EXPECT_EQ(fileBytes("bgicnf.$$$"), "\x04\x12\x0a");
+  EXPECT_EQ(test::pdfPageSize("KAVO.PDF"), "612 x 792");
+  EXPECT_EQ(fileBytes("KAVO.PRN").substr(0, 2),
+            "\x1b"
+            "E");  // PCL
+  EXPECT_EQ(fileBytes("KAVO1.PRN"), "someone else's");
+  EXPECT_FALSE(fs::exists("KAVO1.PDF"));
+  EXPECT_TRUE(fs::exists("KAVO2.PDF"));
+  EXPECT_TRUE(fs::exists("KAVO3.PRN"));
+  EXPECT_FALSE(fs::exists("BGISTAT.$$$"));  // read and removed
+  // The settings were stored before the printout: the laser, LPT 1, portrait, high quality.
+  EXPECT_EQ(fileBytes("Kavo25.Cfg").substr(0, 4), std::string("\x03\x01\x00\x02", 4));
+  // The third page waits for the key after saying where it went.
+  const std::string shown = consoleText(s);
+  EXPECT_NE(shown.find(" Printing to Scale... Please stand by "), std::string::npos);
+  EXPECT_NE(shown.find("The page is kept in this directory as KAVO3.PDF"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Please wait while KAVO draws to your printer."), std::string::npos);
+}
+
+TEST_F(PrintJob, ASavedPlanPrintsUnderItsName) {
+  Session s(afterALine("Alt+S h o u s e Enter Alt+P 1 Y 1 Enter"));
+  s.run();
+  EXPECT_TRUE(fs::exists("HOUSE.PDF"));
+  EXPECT_TRUE(fs::exists("HOUSE.PRN"));
+}
+
+TEST_F(PrintJob, ShiftAltPSkipsThePrinterCheck) {
+  Session shifted(afterALine("Shift+Alt+P Esc"));
+  shifted.run();
+  EXPECT_FALSE(shifted.ctx.draw.printerCheck);
+  Session plain(afterALine("Alt+P Esc"));
+  plain.run();
+  EXPECT_TRUE(plain.ctx.draw.printerCheck);
+}
+
+TEST_F(PrintJob, OptionMenuSetsThePrinter) {
+  Session esc("Esc ", "4 4 Esc");  // the option menu, the printer data menu, Esc
+  esc.run();
+  EXPECT_FALSE(fs::exists("Kavo25.Cfg"));
+  Session chosen("Esc ", "4 4 3 7 1");  // 9-pin, landscape, accept
+  chosen.run();
+  EXPECT_EQ(fileBytes("Kavo25.Cfg").substr(0, 3), std::string("\x01\x01\x01", 3));
+  EXPECT_EQ(chosen.ctx.print.graphMode, 129 + 16);
+}
+
+// Runs `hook` when the program waits for the key `keysLeft` keys before
+// the end of the script.
+class HookedBackend : public platform::HeadlessBackend {
+ public:
+  HookedBackend(std::string_view script, size_t keysLeft, std::function<void()> hook)
+      : HeadlessBackend(script), at_(keysLeft), hook_(std::move(hook)) {}
+  bool waitForKey(const platform::Display& d, std::deque<platform::KeyByte>& keys, int timeout_ms) override {
+    if (hook_ && keysLeft() == at_) std::exchange(hook_, nullptr)();
+    return HeadlessBackend::waitForKey(d, keys, timeout_ms);
+  }
+
+ private:
+  size_t at_;
+  std::function<void()> hook_;
+};
+
+class CupsPrint : public test::PrintTest {
+ protected:
+  test::CupsDaemon cups;
+};
+
+TEST_F(CupsPrint, AltPPrintsAPdfOnTheDefaultPrinter) {
+  ASSERT_TRUE(cups.running());
+  Session s(afterALine("Alt+P 1 Y 1 Enter"));
+  s.run();
+  const std::string job = cups.waitForJob();
+  ASSERT_NE(job, "");
+  EXPECT_EQ(test::pdfPageSize(job), "612 x 792");
+  EXPECT_FALSE(fs::exists("KAVO.PDF"));  // nothing kept: it was printed
+  EXPECT_EQ(s.platform.display.mode, platform::DisplayMode::kGraphics);
+}
+
+TEST_F(CupsPrint, AStoppedPrinterShowsTroubleAndEnterRetries) {
+  ASSERT_TRUE(cups.running());
+  cups.stopQueue();
+  // Esc: back to the plan, nothing printed.
+  Session esc(afterALine("Alt+P Esc"));
+  esc.run();
+  EXPECT_EQ(esc.platform.display.mode, platform::DisplayMode::kGraphics);
+  EXPECT_EQ(cups.jobCount(), 0);
+  // Enter after the printer was started again prints. The hook runs while
+  // the trouble text waits for Enter, and keeps that screen.
+  platform::Frame seen;
+  std::unique_ptr<platform::Platform> pf;
+  const std::string script = std::string(test::kToANewPlan) + afterALine("Alt+P Enter 1 Y 1 Enter");
+  HookedBackend backend(script, 5, [&] {
+    seen = platform::compose(pf->display);
+    cups.startQueue();
+  });
+  pf = std::make_unique<platform::Platform>(backend);
+  Context ctx(*pf);
+  runProgram(ctx);
+  EXPECT_EQ(test::compareWithGolden(seen, "printer_trouble"), "");
+  ASSERT_NE(cups.waitForJob(), "");
+  EXPECT_EQ(cups.jobCount(), 1);
+  cups.stopQueue();
+  // Other ports are never asked: the page is kept.
+  fs::remove("Kavo25.Cfg");  // the printout's settings, read at start-up
+  Session lpt2(afterALine("Alt+P 1 Y 1 Enter"));
+  lpt2.ctx.config.printerPort = 2;
+  lpt2.run();
+  EXPECT_TRUE(fs::exists("KAVO.PDF"));
+}
+
+TEST_F(CupsPrint, ShiftAltPPrintsWithoutAsking) {
+  ASSERT_TRUE(cups.running());
+  cups.stopQueue();
+  Session s(afterALine("Shift+Alt+P 1 Y 1 Enter"));
+  s.run();
+  EXPECT_EQ(cups.jobCount(), 1);  // queued while the printer is stopped
+}
+
+}  // namespace
+}  // namespace kavo
