@@ -35,20 +35,20 @@ class ConfigFile : public ::testing::Test {
 TEST_F(ConfigFile, TheFirstWriteHoldsTheBuiltInValues) {
   ui::readConfiguration(t.ctx);  // no file: nothing is written
   EXPECT_FALSE(std::filesystem::exists(ui::kConfigFileName));
-  ASSERT_TRUE(ui::writeConfiguration(t.ctx));
+  ASSERT_EQ(ui::writeConfiguration(t.ctx), 0);
   const Bytes b = fileBytes(ui::kConfigFileName);
   ASSERT_EQ(b.size(), 104u);
   EXPECT_EQ(Bytes(b.begin(), b.begin() + 4), (Bytes{3, 1, 0, 2}));
   EXPECT_EQ(Bytes(b.begin() + 45, b.begin() + 57), (Bytes{0x81, 0, 0, 0, 0, 0, 0x81, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Bytes(b.begin() + 57, b.begin() + 72), (Bytes{0, 1, 4, 7, 1, 15, 4, 14, 1, 11, 5, 1, 12, 1, 12}));
-  ASSERT_TRUE(ui::writeConfiguration(t.ctx));
+  ASSERT_EQ(ui::writeConfiguration(t.ctx), 0);
   EXPECT_EQ(fileBytes(ui::kConfigFileName), b);  // two writes, one file
 }
 
 TEST_F(ConfigFile, TheOwnerNameIsStoredTwoUp) {
   t.ctx.config.ownerNameLength = 3;
   std::memcpy(t.ctx.config.ownerName, "abc", 3);
-  ASSERT_TRUE(ui::writeConfiguration(t.ctx));
+  ASSERT_EQ(ui::writeConfiguration(t.ctx), 0);
   EXPECT_EQ(ui::ownerName(t.ctx.config), "abc");  // memory keeps the plain name
   const Bytes b = fileBytes(ui::kConfigFileName);
   EXPECT_EQ(Bytes(b.begin() + 14, b.begin() + 18), (Bytes{3, 0x63, 0x64, 0x65}));
@@ -87,7 +87,7 @@ TEST_F(ConfigFile, ReadingRepairsWhatItMust) {
 }
 
 TEST_F(ConfigFile, AFailedWriteKeepsTheOldFileAndTheSettings) {
-  ASSERT_TRUE(ui::writeConfiguration(t.ctx));
+  ASSERT_EQ(ui::writeConfiguration(t.ctx), 0);
   const Bytes before = fileBytes(ui::kConfigFileName);
   t.ctx.config.drawFore = 9;
   // A directory cannot be written in once it is gone, whoever runs the test.
@@ -96,7 +96,7 @@ TEST_F(ConfigFile, AFailedWriteKeepsTheOldFileAndTheSettings) {
   std::filesystem::copy_file(ui::kConfigFileName, gone / ui::kConfigFileName);
   std::filesystem::current_path(gone);
   std::filesystem::remove_all(gone);
-  EXPECT_FALSE(ui::writeConfiguration(t.ctx));
+  EXPECT_NE(ui::writeConfiguration(t.ctx), 0);
   std::filesystem::current_path(dir.path);
   EXPECT_EQ(t.ctx.config.drawFore, 9);
   EXPECT_EQ(fileBytes(ui::kConfigFileName), before);

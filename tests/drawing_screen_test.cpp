@@ -2,11 +2,15 @@
 // screen out.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "files/crash_save.h"
 #include "session.h"
 #include "test_support.h"
 
@@ -336,6 +340,48 @@ TEST(HelpScreen, ShowsTheKeysUntilAKeyThenThePlanAgain) {
     EXPECT_EQ(s.pixel(3, 3), 0) << c.keys;      // the help frame gone
     EXPECT_EQ(s.ctx.draw.cursorPos.x, 343) << c.keys;  // the key did nothing else
   }
+}
+
+}  // namespace
+}  // namespace kavo
+
+namespace kavo {
+namespace {
+
+class CrashRecovery : public ::testing::Test {
+ protected:
+  test::InTempDir dir;
+};
+
+// Killed by the signal, or ended by a sanitizer's handler that took it on.
+bool diedOfIt(int status) { return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0); }
+
+// The death tests run the program in a child process that then crashes;
+// its plan must be in a recovery file, and the signal must still end it.
+TEST_F(CrashRecovery, ACrashWritesTheUnsavedPlan) {
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS}) {
+    std::filesystem::remove("RECOV000.PLN");
+    EXPECT_EXIT(
+        {
+          test::Session s("Enter 6 Enter");
+          s.run();
+          const files::CrashSave save(s.ctx);
+          std::raise(sig);
+        },
+        diedOfIt, "written to RECOV000.PLN")
+        << sig;
+    EXPECT_EQ(std::filesystem::file_size("RECOV000.PLN"), 3u * 83) << sig;
+  }
+  std::filesystem::remove("RECOV000.PLN");
+  EXPECT_EXIT(  // nothing to keep: no file
+      {
+        test::Session s("");
+        s.run();
+        const files::CrashSave save(s.ctx);
+        std::raise(SIGABRT);
+      },
+      diedOfIt, "");
+  EXPECT_FALSE(std::filesystem::exists("RECOV000.PLN"));
 }
 
 }  // namespace

@@ -200,9 +200,9 @@ TEST(FigurePlacement, DragKeysMoveTheFigure) {
     Session s(std::string(kBathTub) + c.keys + " Enter");
     s.run();
     ASSERT_EQ(s.elements(), 1) << c.keys;
-    EXPECT_EQ(s.element(1).x1, c.x) << c.keys;
-    EXPECT_EQ(s.element(1).y1, c.y) << c.keys;
-    EXPECT_EQ(s.element(1).style, 0) << c.keys;
+    EXPECT_EQ(+s.element(1).x1, c.x) << c.keys;
+    EXPECT_EQ(+s.element(1).y1, c.y) << c.keys;
+    EXPECT_EQ(+s.element(1).style, 0) << c.keys;
     EXPECT_EQ(s.ctx.draw.lineType, 0) << c.keys;
   }
 }
@@ -296,7 +296,7 @@ TEST(FigureMenu, SpaceCyclesTheLineTypeTheFigureIsStoredWith) {
   Session placed("Alt+F Space Space 8 8 8 8 Enter Enter");
   placed.run();
   ASSERT_EQ(placed.elements(), 1);
-  EXPECT_EQ(placed.element(1).style, 2);
+  EXPECT_EQ(+placed.element(1).style, 2);
 }
 
 TEST(FigurePlacement, UndoTakesTheFigureOffTheScreen) {

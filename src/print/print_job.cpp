@@ -58,7 +58,7 @@ void printPlan(Context& ctx) {
   if (chooseSettings(ctx)) {
     preparePrinterDriver(ctx);
     addPortToMode(ctx);
-    ui::writeConfiguration(ctx);
+    ui::saveSettings(ctx);
     ui::closeAllWindows(ctx);
     printJob(ctx);
   } else {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "files/crash_save.h"
 #include "files/recovery.h"
 #include "screen/cursor.h"
 #include "screen/key_loop.h"
@@ -122,6 +123,7 @@ RunResult runProgram(Context& ctx) {
     platform::Platform& pf;
     ~Unhook() { platform::setDisplayLostHook(pf, nullptr); }
   } unhook{ctx.pf};
+  const files::CrashSave crashSave(ctx);
   try {
     screen::startProgram(ctx);
   } catch (const ProgramExit& e) {

@@ -52,8 +52,8 @@ void drawingColours(Context& ctx) {
       if (key == 0) readKeyRaw(ctx);  // an extended key is passed over
     } while (key == 0);
     if (key == kEnter) {
-      writeConfiguration(ctx);
       platform::enterText(ctx.pf);
+      saveSettings(ctx);
       closeAllWindows(ctx);
       return;
     }
@@ -85,7 +85,7 @@ void menuColours(Context& ctx) {
     writeLines(c, {" Press <Enter> to save changes", " Press <Esc> to leave without Changes"});
     const uint8_t key = readKeyFromSet(ctx, keySet({kEnter, kEsc, '1', '2', '3', '4'}));
     if (key == kEnter) {
-      writeConfiguration(ctx);
+      saveSettings(ctx);
       closeAllWindows(ctx);
       return;
     }
@@ -123,7 +123,7 @@ void helpColours(Context& ctx) {
     }
     if (key == kEnter) {
       closeWindow(ctx);
-      writeConfiguration(ctx);
+      saveSettings(ctx);
       closeAllWindows(ctx);
       return;
     }
@@ -143,7 +143,7 @@ void factoryColours(Context& ctx) {
   cfg.menuText = factory.menuText, cfg.menuBack = factory.menuBack;
   cfg.menuHiText = factory.menuHiText, cfg.menuHiBack = factory.menuHiBack;
   cfg.crossHairColour = factory.crossHairColour, cfg.cursorColour = factory.cursorColour;
-  writeConfiguration(ctx);
+  saveSettings(ctx);
 }
 
 int colourMenu(Context& ctx) {
@@ -157,7 +157,7 @@ int colourMenu(Context& ctx) {
                              " Help Screen colors        ", " Reset to Factory Settings "},
                             15)) {
       case 1:
-        writeConfiguration(ctx);
+        saveSettings(ctx);
         closeWindow(ctx);
         return 1;
       case 2: drawingColours(ctx); break;

@@ -6,6 +6,7 @@
 
 #include "context.h"
 #include "files/safe_write.h"
+#include "ui/menu.h"
 
 namespace kavo::ui {
 
@@ -40,10 +41,19 @@ void readConfiguration(Context& ctx) {
   if (cfg.reserved71 == 0) cfg.reserved71 = 12;
 }
 
-bool writeConfiguration(const Context& ctx) {
+int writeConfiguration(const Context& ctx) {
   Configuration stored = ctx.config;
   shiftName(stored, kNameShift);
-  return files::writeWhole(kConfigFileName, &stored, sizeof stored, files::Create::kReplace, ctx.fileCalls) == 0;
+  return files::writeWhole(kConfigFileName, &stored, sizeof stored, files::Create::kReplace, ctx.fileCalls);
+}
+
+void saveSettings(Context& ctx) {
+  const int failure = writeConfiguration(ctx);
+  if (!failure) return;
+  platform::enterText(ctx.pf);
+  showHelpWindow(ctx, 8, 8, 72, 15, " The Settings were NOT saved ",
+                 {"", std::string(" ") + kConfigFileName + ": " + std::strerror(failure), "",
+                  " They stay in force until Kavo ends.", "", "                                Hit any key"});
 }
 
 }  // namespace kavo::ui

@@ -57,8 +57,11 @@ std::string ownerName(const Configuration& c);
 // Reads the settings file over the built-in values. A missing file keeps
 // them; a short one is written anew from what could be read.
 void readConfiguration(Context& ctx);
-// Writes the settings whole or not at all. Returns false, leaving the old
-// file and the settings in memory as they were, when it cannot.
-bool writeConfiguration(const Context& ctx);
+// Writes the settings whole or not at all. Returns 0, or the errno of the
+// failure, which leaves the old file and the settings in memory as they were.
+int writeConfiguration(const Context& ctx);
+// The menus' save: writes the settings, and tells the user in a window on the
+// text screen when they could not be written.
+void saveSettings(Context& ctx);
 
 }  // namespace kavo::ui

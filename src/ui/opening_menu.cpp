@@ -71,7 +71,7 @@ void printerOptions(Context& ctx) {
   if (print::printerDataMenu(ctx) == kMenuEsc) return;
   print::preparePrinterDriver(ctx);
   print::showPrinterSummary(ctx);
-  writeConfiguration(ctx);
+  saveSettings(ctx);
   closeAllWindows(ctx);
 }
 
@@ -85,7 +85,7 @@ void optionMenu(Context& ctx) {
                              " Set Printer Options "},
                             kMenuRow)) {
       case 1:
-        writeConfiguration(ctx);
+        saveSettings(ctx);
         closeAllWindows(ctx);
         return;
       case 2: toggleMeasureSystem(ctx); break;

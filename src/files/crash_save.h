@@ -1,0 +1,21 @@
+// When the program crashes (SIGSEGV, SIGABRT, SIGBUS), the plan is written to
+// a recovery file before the process dies, if that can be done safely: the
+// table is checked first, and only calls that are safe in a signal handler
+// are made (open, write, fsync, close, no allocation). Then the signal goes
+// on to whoever handled it before (a sanitizer, or the default: the end).
+#pragma once
+
+#include "context.h"
+
+namespace kavo::files {
+
+// Installs the handlers for the life of the guard; one guard at a time.
+class CrashSave {
+ public:
+  explicit CrashSave(const Context& ctx);
+  ~CrashSave();
+  CrashSave(const CrashSave&) = delete;
+  CrashSave& operator=(const CrashSave&) = delete;
+};
+
+}  // namespace kavo::files
