@@ -124,6 +124,11 @@ bool insideArea(const PlanElement& e, const Box& a) {
 // A real result that must land within [lo, hi]; NaN never does.
 bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
+// To the nearest integer, halves away from zero. Factors are decimal
+// fractions a double holds only nearly (100 x 2.01 comes out just below
+// 201), so a result within a hair of a half counts as the half.
+double roundNear(double v) { return std::round(v + std::copysign(1e-9, v)); }
+
 }  // namespace
 
 bool isOnePointKind(uint8_t k) {
@@ -278,11 +283,11 @@ PlanElement resized(const PlanElement& current, const PlanElement& r, double f) 
   PlanElement out = current;
   if (current.kind == kind::kText) return current;
   if (current.kind == kind::kOval || current.kind == kind::kDoubleOval) {
-    const double rx = std::round(r.x2 * f), ry = std::round(r.y2 * f);
+    const double rx = roundNear(r.x2 * f), ry = roundNear(r.y2 * f);
     if (!within(rx, -kLengthLimit, kLengthLimit) || !within(ry, -kLengthLimit, kLengthLimit)) return current;
     out.x2 = static_cast<int16_t>(rx), out.y2 = static_cast<int16_t>(ry);
   } else if (current.kind == kind::kArc) {
-    const double radius = std::round(plan::textAsInt(r) * f);
+    const double radius = roundNear(plan::textAsInt(r) * f);
     if (!within(radius, -kLengthLimit, kLengthLimit)) return current;
     plan::setText(out, std::to_string(static_cast<int>(radius)));
   } else if (plan::isFigureKind(current.kind)) {
@@ -293,10 +298,10 @@ PlanElement resized(const PlanElement& current, const PlanElement& r, double f) 
     plan::setText(out, plan::figureSizeText(s * f));
   } else {
     // Both points scaled about their middle, from the reference.
-    const double x1 = std::round(((1 + f) * r.x1 + (1 - f) * r.x2) * 0.5);
-    const double y1 = std::round(((1 + f) * r.y1 + (1 - f) * r.y2) * 0.5);
-    const double x2 = std::round(((1 + f) * r.x2 + (1 - f) * r.x1) * 0.5);
-    const double y2 = std::round(((1 + f) * r.y2 + (1 - f) * r.y1) * 0.5);
+    const double x1 = roundNear(((1 + f) * r.x1 + (1 - f) * r.x2) * 0.5);
+    const double y1 = roundNear(((1 + f) * r.y1 + (1 - f) * r.y2) * 0.5);
+    const double x2 = roundNear(((1 + f) * r.x2 + (1 - f) * r.x1) * 0.5);
+    const double y2 = roundNear(((1 + f) * r.y2 + (1 - f) * r.y1) * 0.5);
     // Either point may be the left or upper one: neither may leave the area.
     if (!within(x1, 0, kRightEdge) || !within(x2, 0, kRightEdge) || !within(y1, 0, kBottomEdge) ||
         !within(y2, 0, kBottomEdge))
