@@ -342,6 +342,16 @@ TEST_F(Alter, ElementEditResizes) {
   }
 }
 
+// A wall segment drawn leaves the cursor at its end; highlighting one must
+// not take the cursor there.
+TEST_F(Alter, ElementEditKeepsTheCursorWhereTheUserPutIt) {
+  const PlanElement wall = record(kind::kWallStraight, 100, 100, 200, 100, "4");
+  auto s = run({wall}, kToTheMiddle + "Ctrl+F5 Enter 6 Shift+Enter");
+  EXPECT_TRUE(holds(*s, {shifted(wall, 12, 0)}));
+  EXPECT_EQ(s->ctx.draw.cursorPos.x, 162);
+  EXPECT_EQ(s->ctx.draw.cursorPos.y, 100);
+}
+
 TEST_F(Alter, ElementEditPromptsLeaveTheSizeKeysOutForTexts) {
   const PlanElement text = record(kind::kText, 140, 100, 180, 104, "Hall");
   auto forText = run({text}, kToTheMiddle + "Ctrl+F5 Enter");
@@ -380,6 +390,14 @@ TEST_F(Alter, ViewAndPurgeStepsThroughThePlan) {
   EXPECT_EQ(alter::operationText(5), " Operation #     5.00");
 }
 
+// A text takes the colour that is current: after a highlight it must still
+// be drawn in the drawing colour.
+TEST_F(Alter, ViewAndPurgeDrawsPastElementsInTheirOwnColours) {
+  auto s = run({record(kind::kText, 140, 100, 170, 104, "Hall"), kThree[0]}, "Ctrl+F6 Home +");
+  EXPECT_GT(countIn(*s, 140, 95, 170, 105, kDrawFore), 10);
+  EXPECT_EQ(countIn(*s, 140, 95, 170, 105, kPromptColour), 0);
+}
+
 TEST_F(Alter, ViewAndPurgeRemovesAnyElement) {
   auto first = run(kThree, "Ctrl+F6 Home Del End");
   EXPECT_TRUE(holds(*first, {kThree[1], kThree[2]}));
@@ -409,6 +427,11 @@ TEST_F(Alter, ViewAndPurgeEmptiesTheKeyboardAtEachStep) {
 
   auto deleting = run(kThree, "Ctrl+F6 Del &Del &Del Esc");
   EXPECT_EQ(deleting->elements(), 2);
+
+  // While no key comes the loop waits, and the next key is taken as usual.
+  auto waiting = run(kThree, "Ctrl+F6 Pause:1000 -");
+  EXPECT_EQ(waiting->pixel(200, 250), kPromptColour);
+  EXPECT_GE(waiting->backend.waitedMs, 1000);
 }
 
 TEST_F(Alter, ViewAndPurgeRefusesOtherKeys) {

@@ -81,6 +81,7 @@ bool selectElement(Context& ctx, Selection& sel) {
     } else if (code == kF5) {
       screen::toggleCrossHairs(ctx);
     } else if (code == kEsc) {
+      screen::clearOdometers(ctx);
       return false;
     } else if (code == kTab) {
       findNextElement(ctx, sel);
