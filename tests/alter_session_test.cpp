@@ -149,7 +149,7 @@ TEST_F(Alter, ReversingWallSystemsAsksFirst) {
   // An extended key goes on at its first byte; the drawing screen then reads
   // its scan code, Up's 72, as the letter H, which it refuses.
   auto extended = run({kWall1, kWall2}, "Ctrl+F2 Up");
-  EXPECT_EQ(extended->element(1).y1, 369);
+  EXPECT_EQ(+extended->element(1).y1, 369);
   EXPECT_EQ(extended->beeps(), 1);
 
   // Walls apart in plan order reverse at once; with the corner swap off the

@@ -31,7 +31,7 @@ TEST(Clone, KeepsOffsetsRadiiAndAngles) {
     EXPECT_EQ(+copy.x1, 100) << c.name;
     EXPECT_EQ(+copy.x2, c.x2) << c.name;
     EXPECT_EQ(+copy.y2, c.y2) << c.name;
-    EXPECT_EQ(copy.style, c.source.style) << c.name;
+    EXPECT_EQ(+copy.style, +c.source.style) << c.name;
     EXPECT_EQ(plan::textOf(copy), plan::textOf(c.source)) << c.name;
   }
 }
@@ -45,7 +45,7 @@ TEST(Clone, FromTheKeyboard) {
   EXPECT_EQ(+s.element(2).x1, 319);
   EXPECT_EQ(+s.element(2).y1, 239 + 12);
   EXPECT_EQ(+s.element(2).x2, 319 + 12);
-  EXPECT_EQ(s.element(2).style, 0);
+  EXPECT_EQ(+s.element(2).style, 0);
   EXPECT_EQ(s.pixel(329, 251), 1);  // drawn by the replay, beyond the cursor
 }
 

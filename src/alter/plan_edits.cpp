@@ -65,6 +65,16 @@ uint8_t mirroredCorner(uint8_t k, bool horizontal) {
   return k;
 }
 
+// The record is packed: its fields are copied, never bound to references.
+void exchangeX(PlanElement& e) {
+  const int16_t x1 = e.x1;
+  e.x1 = e.x2, e.x2 = x1;
+}
+void exchangeY(PlanElement& e) {
+  const int16_t y1 = e.y1;
+  e.y1 = e.y2, e.y2 = y1;
+}
+
 void mirror(PlanElement& e, bool horizontal, bool wallCornerSwap) {
   const bool twoPoints = !isOnePointKind(e.kind);
   if (horizontal) {
@@ -86,20 +96,20 @@ void mirror(PlanElement& e, bool horizontal, bool wallCornerSwap) {
     const int16_t end = normalAngle(base - static_cast<long long>(e.x2));
     e.x2 = start, e.y2 = end;
   } else if (e.kind == kind::kClearedArea) {
-    if (horizontal && e.x1 > e.x2) std::swap(e.x1, e.x2);
-    if (!horizontal && e.y1 > e.y2) std::swap(e.y1, e.y2);
+    if (horizontal && e.x1 > e.x2) exchangeX(e);
+    if (!horizontal && e.y1 > e.y2) exchangeY(e);
   } else if (e.kind == kind::kDoor) {
     const int code = plan::textAsInt(e);
     if (code >= 1 && code <= 8)
       plan::setText(e, std::to_string((horizontal ? kDoorAcross : kDoorUpDown)[code]));
   } else if (e.kind == kind::kText) {
-    if (horizontal) std::swap(e.x1, e.x2);  // the left end stays X1
+    if (horizontal) exchangeX(e);  // the left end stays X1
   } else if (isWallKind(e.kind)) {
     if (wallCornerSwap) {
       e.kind = mirroredCorner(e.kind, horizontal);
     } else {
-      std::swap(e.x1, e.x2);
-      std::swap(e.y1, e.y2);
+      exchangeX(e);
+      exchangeY(e);
       e.kind = kind::kWallStart;
     }
   }
@@ -268,8 +278,8 @@ bool hits(Context& ctx, const PlanElement& e, Point c) {
 void dragElement(PlanElement& e, PlanElement& reference, Point from, Point to) {
   const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
   const bool one = isOnePointKind(e.kind);
-  const int minX = one ? e.x1 : std::min(e.x1, e.x2), maxX = one ? e.x1 : std::max(e.x1, e.x2);
-  const int minY = one ? e.y1 : std::min(e.y1, e.y2), maxY = one ? e.y1 : std::max(e.y1, e.y2);
+  const int x1 = e.x1, y1 = e.y1, x2 = one ? x1 : e.x2, y2 = one ? y1 : e.y2;
+  const int minX = std::min(x1, x2), maxX = std::max(x1, x2), minY = std::min(y1, y2), maxY = std::max(y1, y2);
   int sx = 0, sy = 0;
   if (to.x < from.x && dx < minX) sx = -dx;
   if (to.y < from.y && dy < minY) sy = -dy;
