@@ -279,7 +279,8 @@ void dragElement(PlanElement& e, PlanElement& reference, Point from, Point to) {
   const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
   const bool one = isOnePointKind(e.kind);
   const int x1 = e.x1, y1 = e.y1, x2 = one ? x1 : e.x2, y2 = one ? y1 : e.y2;
-  const int minX = std::min(x1, x2), maxX = std::max(x1, x2), minY = std::min(y1, y2), maxY = std::max(y1, y2);
+  const int minX = std::min(x1, x2), maxX = std::max(x1, x2), minY = std::min(y1, y2),
+            maxY = std::max(y1, y2);
   int sx = 0, sy = 0;
   if (to.x < from.x && dx < minX) sx = -dx;
   if (to.y < from.y && dy < minY) sy = -dy;
