@@ -254,12 +254,6 @@ int figureNear(const Context& ctx) {
   return 0;
 }
 
-// The elements after `slot` move down one place, the end marker with them.
-void removeElement(plan::PlanState& plan, int slot) {
-  for (int i = slot; i < plan.nextSlot; ++i) plan.slot(i) = plan.slot(i + 1);
-  --plan.nextSlot;
-}
-
 // The picked figure is dragged in the prompt colour over the plan as the
 // screen shows it. A move takes the picked element out and appends the
 // figure anew, so the moved figure is drawn last; it needs no room, a copy
@@ -274,7 +268,7 @@ void copyOrMoveFigure(Context& ctx, int slot) {
   if (size > plan::kMaxFigureSize) size = plan::kMaxFigureSize;
   if (placeFigure(ctx, figure, size, Mode::kCopyMove, plan::Ink::in(ctx.config.promptColour))) {
     const bool move = platform::shiftHeld(ctx.pf);
-    if (move) removeElement(ctx.plan, slot);
+    if (move) plan::removeSlot(ctx.plan, slot);
     if (move || !refuseWhenFull(ctx)) appendFigure(ctx, figure, ctx.draw.figureVariant, size);
   }
   plan::clearDrawingArea(ctx.g());

@@ -4,8 +4,8 @@
 
 namespace kavo::commands {
 
-bool refuseWhenFull(Context& ctx) {
-  if (plan::hasRoom(ctx.plan)) return false;
+bool refuseWhenFull(Context& ctx, int count) {
+  if (ctx.plan.nextSlot - 1 + count <= plan::kMaxElements) return false;
   platform::beep(ctx.pf);
   screen::showMessage(ctx, " The plan is full: 1000 elements");
   return true;

@@ -6,7 +6,8 @@
 
 namespace kavo::commands {
 
-// When the plan is full: Beep, say so on the status bar, and return true.
-bool refuseWhenFull(Context& ctx);
+// When the plan has no room for `count` more elements: Beep, say so on the
+// status bar, and return true.
+bool refuseWhenFull(Context& ctx, int count = 1);
 
 }  // namespace kavo::commands

@@ -80,6 +80,14 @@ bool appendElement(PlanState& plan, const PlanElement& e) {
   return true;
 }
 
+bool removeSlot(PlanState& plan, int slot) {
+  if (slot < 1 || slot >= plan.nextSlot || plan.nextSlot > kMaxNextSlot) return false;
+  for (int i = slot; i < plan.nextSlot; ++i) plan.slot(i) = plan.slot(i + 1);
+  --plan.nextSlot;
+  plan.slot(plan.nextSlot).kind = kind::kEndMarker;  // whatever the slot after held
+  return true;
+}
+
 std::vector<PlanElement> keptRecords(const PlanState& plan) {
   const int end = std::clamp(plan.nextSlot, 1, kMaxNextSlot);  // before start-up the table is empty
   return std::vector<PlanElement>(plan.elementTable.begin() + 1, plan.elementTable.begin() + end);
@@ -90,7 +98,8 @@ void markKept(PlanState& plan) { plan.lastKept = keptRecords(plan); }
 bool hasUnkeptChanges(const PlanState& plan) {
   const std::vector<PlanElement> now = keptRecords(plan);
   return now.size() != plan.lastKept.size() ||
-         (!now.empty() && std::memcmp(now.data(), plan.lastKept.data(), now.size() * sizeof(PlanElement)) != 0);
+         (!now.empty() &&
+          std::memcmp(now.data(), plan.lastKept.data(), now.size() * sizeof(PlanElement)) != 0);
 }
 
 }  // namespace kavo::plan

@@ -59,6 +59,10 @@ bool hasRoom(const PlanState& plan);
 // Puts `e` into slot NextSlot and advances. Returns false, changing nothing,
 // when the plan is full.
 bool appendElement(PlanState& plan, const PlanElement& e);
+// Takes the element in `slot` out of the plan: every later slot up to the
+// end marker moves down one place and NextSlot follows. Returns false,
+// changing nothing, when `slot` holds no element.
+bool removeSlot(PlanState& plan, int slot);
 
 // The elements, for comparing plans.
 std::vector<PlanElement> keptRecords(const PlanState& plan);

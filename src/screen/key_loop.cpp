@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "alter/alter_menu.h"
 #include "commands/arcs.h"
 #include "commands/area.h"
 #include "commands/circle.h"
@@ -160,6 +161,13 @@ constexpr KeyBinding kExtendedKeys[] = {
     {49, newPlanKey},      {30, newPlanKey},      // Alt+N, Alt+A: a new plan
     {45, leaveQuestion},                          // Alt+X
     {119, abandonKey},                            // Ctrl+Home: abandon the plan
+    {103, alter::alterPlanKey},                   // Ctrl+F10: the alter-plan menu
+    {94, alter::alterPlanKey},                    // Ctrl+F1 to Ctrl+F6: its functions directly
+    {95, alter::alterPlanKey},
+    {96, alter::alterPlanKey},
+    {97, alter::alterPlanKey},
+    {98, alter::alterPlanKey},
+    {99, alter::alterPlanKey},
 };
 // clang-format on
 
