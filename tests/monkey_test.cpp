@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "alter_plans.h"
 #include "session.h"
 
 namespace kavo {
@@ -98,12 +99,21 @@ long fromEnv(const char* name, long fallback) {
 
 TEST(Monkey, RandomKeysKeepThePlanSound) {
   test::InTempDir dir;
+  // Plans to load: every kind, and a full one of them over and over.
+  const std::vector<plan::PlanElement> mixed = test::mixedPlan();
+  test::writePlanFile("ALLKINDS", mixed);
+  std::vector<plan::PlanElement> full;
+  while (full.size() < plan::kMaxElements) full.push_back(mixed[full.size() % mixed.size()]);
+  test::writePlanFile("FULL", full);
   const long keys = fromEnv("KAVO_MONKEY_KEYS", 50000);
   const unsigned seed = static_cast<unsigned>(fromEnv("KAVO_MONKEY_SEED", 1));
   Monkey monkey(seed, keys);
   long runs = 0;
   for (;;) {  // each run ends when the monkey quits the program, until its keys run out
     ++runs;
+    // Two runs in three start on a loaded plan: every kind, or a full plan.
+    static const char* kStarts[] = {"", "Esc 2 Enter", "Esc 2 Right Enter"};
+    monkey.append(kStarts[runs % 3]);
     platform::Platform platform(monkey);
     Context ctx(platform);
     monkey.ctx = &ctx;
