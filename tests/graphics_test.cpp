@@ -454,3 +454,31 @@ TEST(Text, OutTextAdvancesOnlyWhenLeftJustifiedHorizontal) {
 
 }  // namespace
 }  // namespace kavo::gfx
+
+namespace kavo::gfx {
+namespace {
+
+// Found by the plan fuzzer: shapes whose centre lies far off the surface while
+// part of their outline crosses it. Nothing may be addressed off the surface
+// (the sanitizer build checks), and the part on it is drawn.
+TEST(Graphics, ShapesCentredFarOffTheSurface) {
+  struct Case {
+    const char* name;
+    std::function<void(Graphics&)> draw;
+  };
+  const Case cases[] = {
+      {"ellipse", [](Graphics& g) { ellipse(g, -30000, 15, 0, 360, 30020, 10); }},
+      {"arc", [](Graphics& g) { arc(g, 20, 32000, 0, 180, 31990); }},
+      {"thick ellipse", [](Graphics& g) { g.line.thickness = kThickWidth, ellipse(g, 20, -25000, 0, 360, 10, 25010); }},
+      {"dotted circle", [](Graphics& g) { g.line.style = kDottedLine, circle(g, 32000, 15, 31985); }},
+      {"line", [](Graphics& g) { line(g, -32000, -32000, 32000, 32000); }},
+  };
+  for (const Case& c : cases) {
+    Canvas k;
+    c.draw(k.g);
+    EXPECT_GT(k.count(), 0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kavo::gfx

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kExtension = ".PLN";
-constexpr int kColumns = 8, kRows = 21;
+constexpr int kColumns = 8;
 constexpr int kTypingColumn = 10, kTypingRow = 22;
 constexpr int kNameLength = 8;
 constexpr uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHome = 71, kEnd = 79, kPgUp = 73, kPgDn = 81;

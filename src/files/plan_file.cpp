@@ -87,6 +87,10 @@ std::vector<std::string> LoadDamage::describe() const {
 
 bool readPlanFile(const std::string& path, plan::PlanState& plan, LoadDamage& d) {
   std::ifstream in(path, std::ios::binary);
+  return readPlan(in, plan, d);
+}
+
+bool readPlan(std::istream& in, plan::PlanState& plan, LoadDamage& d) {
   plan::PlanElement header;
   if (!in.read(reinterpret_cast<char*>(&header), kRecord)) return false;
   plan::clearPlan(plan, 1);

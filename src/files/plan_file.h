@@ -3,6 +3,7 @@
 // start from the file selection screen.
 #pragma once
 
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct LoadDamage {
 // Damage is repaired as far as the plan stays safe to use, and reported.
 // Returns false, the table untouched, when the file is shorter than a record.
 bool readPlanFile(const std::string& path, plan::PlanState& plan, LoadDamage& damage);
+bool readPlan(std::istream& in, plan::PlanState& plan, LoadDamage& damage);
 
 // The drawing screen's and the opening menu's file operations.
 void loadPlan(Context& ctx, std::string name);

@@ -41,8 +41,10 @@ void quadrant(int rx, int ry, Emit&& emit) {
     }
   }
   d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
+  int64_t lastX = x;  // of the last point, which lies on the row y = 0
   while (y >= 0) {
     emit(static_cast<int>(x), static_cast<int>(y));
+    lastX = x;
     --y;
     if (d > 0) {
       d += 4 * (a2 - 2 * a2 * y);
@@ -51,6 +53,9 @@ void quadrant(int rx, int ry, Emit&& emit) {
       d += 4 * (2 * b2 * x - 2 * a2 * y + a2);
     }
   }
+  // A very flat ellipse reaches its last row before its slope turns steep:
+  // the rest of that row, out to the end of the long axis.
+  for (int64_t rest = lastX + 1; rest <= rx; ++rest) emit(static_cast<int>(rest), 0);
 }
 
 // The part of an outline an arc keeps, decided without trigonometry per
@@ -187,20 +192,22 @@ struct Target {
 // Plots points from..to of the first quadrant, mirrored by (mx, my) about
 // the centre; the caller has clipped them.
 template <bool Xor, bool Dotted>
-void plotStretch(const Target& t, const std::pair<int, int>* points, int from, int to, uint8_t* centre,
+// The centre is an index into the pixels, not a pointer: it may lie far off
+// the surface while the clipped points lie on it.
+void plotStretch(const Target& t, const std::pair<int, int>* points, int from, int to, ptrdiff_t centre,
                  ptrdiff_t mx, ptrdiff_t rowStep) {
   const detail::Ink<Xor> ink{t.colour};
   uint32_t* stamp = t.stamp;
   const uint32_t mark = t.mark;
   for (int n = from; n <= to; ++n) {
     if (Dotted && !detail::patternOn(kDottedLine, static_cast<unsigned>(n))) continue;
-    uint8_t* p = centre + points[n].second * rowStep + points[n].first * mx;
+    const ptrdiff_t i = centre + points[n].second * rowStep + points[n].first * mx;
     if (stamp) {
-      uint32_t& s = stamp[p - t.pixels];
+      uint32_t& s = stamp[i];
       if (s == mark) continue;
       s = mark;
     }
-    ink(*p);
+    ink(t.pixels[i]);
   }
 }
 
@@ -244,7 +251,7 @@ void outline(const ArcRange& range, bool dotted, int cx, int cy, int rx, int ry,
       // A degenerate outline's centre has angle 0, as on the positive x axis.
       return std::pair<double, double>(x == 0 && y == 0 ? 1 : mx * x * sx, my * y * sy);
     };
-    uint8_t* centre = target.pixels + static_cast<ptrdiff_t>(cy) * target.stride + cx;
+    const ptrdiff_t centre = static_cast<ptrdiff_t>(cy) * static_cast<ptrdiff_t>(target.stride) + cx;
     const ptrdiff_t rowStep = -my * static_cast<ptrdiff_t>(target.stride);
     auto keep = [&](int from, int to) {
       auto plot = dotted ? plotStretch<Xor, true> : plotStretch<Xor, false>;
