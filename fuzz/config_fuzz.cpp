@@ -15,6 +15,19 @@
 #include "ui/configuration.h"
 #include "ui/windows.h"
 
+namespace {
+
+// The settings are written as the program writes them, but not flushed to
+// the disk each time: the fuzzer writes thousands a second.
+int noFsync(int) { return 0; }
+kavo::files::FileCalls unflushed() {
+  kavo::files::FileCalls calls = kavo::files::systemFileCalls();
+  calls.fsync = noFsync;
+  return calls;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The settings file lives in the current directory: a private one.
   char dir[] = "/tmp/kavo-config-fuzz-XXXXXX";
@@ -31,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static platform::HeadlessBackend backend;
   static platform::Platform platform(backend);
   Context ctx(platform);
+  ctx.fileCalls = unflushed();
   ui::initWindowStack(ctx);
   ui::readConfiguration(ctx);
   if (ui::ownerName(ctx.config).size() > ui::kOwnerNameCapacity) std::abort();

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds Kavo and runs the whole test suite, then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets.
 set -e
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -11,3 +11,5 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKAVO_SANITIZE=ON -DKAVO_
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The fuzz targets, for a bounded time (tools/fuzz.sh SECONDS runs longer).
+tools/fuzz.sh 30
