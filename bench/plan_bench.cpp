@@ -35,8 +35,8 @@ Maker ovals(uint16_t style) {
 
 Maker arcs(uint16_t style) {
   return [=](std::mt19937& r) {
-    PlanElement e = plan::makeElement(plan::kind::kArc, rand(r, 640), rand(r, 470), rand(r, 360),
-                                      rand(r, 360), style);
+    PlanElement e =
+        plan::makeElement(plan::kind::kArc, rand(r, 640), rand(r, 470), rand(r, 360), rand(r, 360), style);
     plan::setText(e, std::to_string(5 + rand(r, 100)));
     return e;
   };
@@ -66,8 +66,8 @@ std::vector<Row> rows() {
   r.push_back({"ClearedAreas", {clearedAreas()}});
   Row mixed{"Mixed", {}};
   for (uint16_t t = 0; t < 3; ++t)
-    for (Maker m : {lines(plan::kind::kLine, t), lines(plan::kind::kLine, t), lines(plan::kind::kEraseLine, t),
-                    ovals(t), arcs(t)})
+    for (Maker m : {lines(plan::kind::kLine, t), lines(plan::kind::kLine, t),
+                    lines(plan::kind::kEraseLine, t), ovals(t), arcs(t)})
       mixed.makers.push_back(m);
   mixed.makers.push_back(clearedAreas());
   r.push_back(mixed);
@@ -113,7 +113,8 @@ void printReplay(benchmark::State& state, const Row& row) {
     benchmark::RegisterBenchmark(("BM_Redraw1000/" + row.name).c_str(), redraw, row)
         ->Unit(benchmark::kMicrosecond);
     if (row.name == "Mixed")
-      benchmark::RegisterBenchmark("BM_PrintReplay1000/Mixed", printReplay, row)->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark("BM_PrintReplay1000/Mixed", printReplay, row)
+          ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();

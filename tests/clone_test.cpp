@@ -1,9 +1,10 @@
 // The clone command: the last element again, its first point at the cursor.
+#include "commands/clone.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "commands/clone.h"
 #include "session.h"
 
 namespace kavo {

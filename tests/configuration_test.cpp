@@ -1,5 +1,7 @@
 // The settings file: its bytes, the owner name's encoding, short and
 // unwritable files, and the 6-byte reals of the print corrections.
+#include "ui/configuration.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,7 +12,6 @@
 
 #include "session.h"
 #include "text_screen_fixture.h"
-#include "ui/configuration.h"
 
 namespace kavo {
 namespace {
@@ -108,9 +109,8 @@ TEST(Real48, DecodesAndEncodes) {
     double value;
   };
   const Case cases[] = {
-      {{0x81, 0, 0, 0, 0, 0}, 1.0},          {{0, 0, 0, 0, 0, 0}, 0.0},
-      {{0x82, 0, 0, 0, 0, 0x20}, 2.5},       {{0x80, 0, 0, 0, 0, 0x40}, 0.75},
-      {{0x82, 0, 0, 0, 0, 0xA0}, -2.5},      {{0x84, 0, 0, 0, 0, 0x20}, 10.0},
+      {{0x81, 0, 0, 0, 0, 0}, 1.0},     {{0, 0, 0, 0, 0, 0}, 0.0},        {{0x82, 0, 0, 0, 0, 0x20}, 2.5},
+      {{0x80, 0, 0, 0, 0, 0x40}, 0.75}, {{0x82, 0, 0, 0, 0, 0xA0}, -2.5}, {{0x84, 0, 0, 0, 0, 0x20}, 10.0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ui::fromReal48(c.bytes), c.value);

@@ -1,7 +1,6 @@
 // Whole-program sessions on the drawing screen: key script in, plan and
 // screen out.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <csignal>
@@ -336,8 +335,8 @@ TEST(HelpScreen, ShowsTheKeysUntilAKeyThenThePlanAgain) {
     s.run();
     EXPECT_EQ(s.beeps(), c.beeps) << c.keys;
     EXPECT_EQ(s.elements(), 1) << c.keys;
-    EXPECT_EQ(s.pixel(335, 239), 1) << c.keys;  // the line drawn again
-    EXPECT_EQ(s.pixel(3, 3), 0) << c.keys;      // the help frame gone
+    EXPECT_EQ(s.pixel(335, 239), 1) << c.keys;         // the line drawn again
+    EXPECT_EQ(s.pixel(3, 3), 0) << c.keys;             // the help frame gone
     EXPECT_EQ(s.ctx.draw.cursorPos.x, 343) << c.keys;  // the key did nothing else
   }
 }

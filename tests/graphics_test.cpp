@@ -469,7 +469,8 @@ TEST(Graphics, ShapesCentredFarOffTheSurface) {
   const Case cases[] = {
       {"ellipse", [](Graphics& g) { ellipse(g, -30000, 15, 0, 360, 30020, 10); }},
       {"arc", [](Graphics& g) { arc(g, 20, 32000, 0, 180, 31990); }},
-      {"thick ellipse", [](Graphics& g) { g.line.thickness = kThickWidth, ellipse(g, 20, -25000, 0, 360, 10, 25010); }},
+      {"thick ellipse",
+       [](Graphics& g) { g.line.thickness = kThickWidth, ellipse(g, 20, -25000, 0, 360, 10, 25010); }},
       {"dotted circle", [](Graphics& g) { g.line.style = kDottedLine, circle(g, 32000, 15, 31985); }},
       {"line", [](Graphics& g) { line(g, -32000, -32000, 32000, 32000); }},
   };

@@ -29,14 +29,14 @@ std::string at(int x, int y) { return "* " + moves(x - 319, y - 234); }
 std::string houseKeys() {
   std::string k = "F5 ";  // no cross hairs in the picture
   // Outer walls, clockwise from the top-left corner.
-  k += at(120, 60) + "Alt+W Enter Enter " + moves(400, 0) + "Enter " + moves(0, 300) + "Enter " + moves(-400, 0) +
-       "Enter " + moves(0, -300) + "Enter Esc ";
-  k += "Alt+R " + at(140, 80) + "Enter " + moves(160, 120) + "= Enter ";   // a double-walled room
-  k += "Alt+R " + at(330, 80) + "Enter " + moves(170, 24) + "F ";          // a framed wall
+  k += at(120, 60) + "Alt+W Enter Enter " + moves(400, 0) + "Enter " + moves(0, 300) + "Enter " +
+       moves(-400, 0) + "Enter " + moves(0, -300) + "Enter Esc ";
+  k += "Alt+R " + at(140, 80) + "Enter " + moves(160, 120) + "= Enter ";      // a double-walled room
+  k += "Alt+R " + at(330, 80) + "Enter " + moves(170, 24) + "F ";             // a framed wall
   k += "Alt+C " + at(420, 250) + "Enter " + moves(36, -36) + "Enter Enter ";  // a round table
-  k += "\\ " + at(240, 360) + "Enter " + moves(36, 0) + "Enter 8 ";       // the front door
-  k += "\\ " + at(140, 200) + "Enter " + moves(0, 30) + "Enter 6 ";       // the room's door
-  k += "Alt+D " + at(120, 400) + "Enter " + moves(400, 0) + "Enter ";      // three dimensions
+  k += "\\ " + at(240, 360) + "Enter " + moves(36, 0) + "Enter 8 ";           // the front door
+  k += "\\ " + at(140, 200) + "Enter " + moves(0, 30) + "Enter 6 ";           // the room's door
+  k += "Alt+D " + at(120, 400) + "Enter " + moves(400, 0) + "Enter ";         // three dimensions
   k += "Alt+D " + at(560, 60) + "Enter " + moves(0, 300) + "Enter ";
   k += "Alt+D " + at(140, 220) + "Enter " + moves(160, 0) + "Enter ";
   return k + at(600, 440);

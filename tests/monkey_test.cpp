@@ -26,18 +26,31 @@ struct Weighted {
   int weight;
 };
 const Weighted kKeys[] = {
-    {{"KP1", "KP2", "KP3", "KP4", "KP6", "KP7", "KP8", "KP9", "KP*", "KP+", "KP-", "Up", "Down", "Left", "Right",
-      "Space"},
+    {{"KP1", "KP2", "KP3", "KP4", "KP6", "KP7", "KP8", "KP9", "KP*", "KP+", "KP-", "Up", "Down", "Left",
+      "Right", "Space"},
      30},
-    {{"Enter", "Enter", "Shift+Enter", "Ctrl+Enter", "Tab", "Backspace", "Ins", "Del", "Home", "End", "PgUp", "PgDn",
-      "Ctrl+Home", "Ctrl+End", "Ctrl+Left", "Ctrl+Right"},
+    {{"Enter", "Enter", "Shift+Enter", "Ctrl+Enter", "Tab", "Backspace", "Ins", "Del", "Home", "End", "PgUp",
+      "PgDn", "Ctrl+Home", "Ctrl+End", "Ctrl+Left", "Ctrl+Right"},
      14},
-    {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "e", "l", "r", "f", "s", "n", "b", "c", "h", "p",
-      "F", "R", "=", "[", "]", "\\", "/", ".", "+", "-", "*"},
+    {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0",  "e", "l", "r", "f", "s", "n",
+      "b", "c", "h", "p", "F", "R", "=", "[", "]", "\\", "/", ".", "+", "-", "*"},
      20},
-    {{"Alt+R", "Alt+C", "Alt+D", "Alt+W", "Alt+F", "Shift+Alt+F", "Alt+U", "Shift+Alt+U", "Alt+9", "Alt+0", "Alt+S",
-      "Alt+L", "Alt+N", "Alt+A", "Alt+P", "Shift+Alt+P", "F1", "F2", "F5", "F9", "F3", "Ctrl+D", "Ctrl+F10",
-      "Ctrl+F1", "Ctrl+F2", "Ctrl+F3", "Ctrl+F4", "Ctrl+F5", "Ctrl+F6", "Ctrl+Backspace", "Shift+Ctrl+W", "Pause:300 Space"},
+    {{"Alt+R",        "Alt+C",
+      "Alt+D",        "Alt+W",
+      "Alt+F",        "Shift+Alt+F",
+      "Alt+U",        "Shift+Alt+U",
+      "Alt+9",        "Alt+0",
+      "Alt+S",        "Alt+L",
+      "Alt+N",        "Alt+A",
+      "Alt+P",        "Shift+Alt+P",
+      "F1",           "F2",
+      "F5",           "F9",
+      "F3",           "Ctrl+D",
+      "Ctrl+F10",     "Ctrl+F1",
+      "Ctrl+F2",      "Ctrl+F3",
+      "Ctrl+F4",      "Ctrl+F5",
+      "Ctrl+F6",      "Ctrl+Backspace",
+      "Shift+Ctrl+W", "Pause:300 Space"},
      10},
     {{"Esc"}, 3},
     {{"a", "y"}, 1},
@@ -123,8 +136,8 @@ TEST(Monkey, RandomKeysKeepThePlanSound) {
     if (r.scriptEnded) break;
   }
   EXPECT_GT(monkey.checks, keys / 2);
-  std::printf("monkey: %ld keys, %ld runs, %ld checks, plans of up to %d elements\n", keys, runs, monkey.checks,
-              monkey.largestPlan);
+  std::printf("monkey: %ld keys, %ld runs, %ld checks, plans of up to %d elements\n", keys, runs,
+              monkey.checks, monkey.largestPlan);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class Files : public ::testing::Test {
 };
 
 TEST_F(Files, ListsPlanFilesWhateverTheirCaseAndOnlyTypeableNames) {
-  for (const char* n : {"house.pln", "GARAGE.PLN", "Shed.Pln", "toolongname.PLN", "notes.txt", "a b.PLN", ".PLN"})
+  for (const char* n :
+       {"house.pln", "GARAGE.PLN", "Shed.Pln", "toolongname.PLN", "notes.txt", "a b.PLN", ".PLN"})
     touchFile(n);
   std::filesystem::create_directory("DIR.PLN");
   EXPECT_EQ(files::planFileNames("."), (std::vector<std::string>{"GARAGE", "HOUSE", "SHED"}));
@@ -148,7 +149,8 @@ TEST_F(Files, DamagedPlanFilesLoadWhatIsSafe) {
       {"sound", [] { return planBytes(3); }, 3, [](auto& d) { return d.describe().empty(); }},
       {"a cut-off record", [] { return planBytes(3).substr(0, 4 * 83 + 20); }, 3,
        [](auto& d) { return d.partialBytes == 20; }},
-      {"no end record", [] { return planBytes(3).substr(0, 4 * 83); }, 3, [](auto& d) { return d.noEndRecord; }},
+      {"no end record", [] { return planBytes(3).substr(0, 4 * 83); }, 3,
+       [](auto& d) { return d.noEndRecord; }},
       {"more than a plan holds", [] { return planBytes(1200); }, 1000,
        [](auto& d) { return d.elementsLeftOut == 200; }},
       {"a text length beyond the field", withElement([](PlanElement& e) { e.textLength = 250; }), 3,
@@ -161,8 +163,13 @@ TEST_F(Files, DamagedPlanFilesLoadWhatIsSafe) {
          return b + planBytes(5).substr(83);
        },
        2, [](auto& d) { return d.describe().empty(); }},
-      {"a bad scale", [] { std::string b = planBytes(1); b[0] = 0; return b; }, 1,
-       [](auto& d) { return d.scaleRepaired; }},
+      {"a bad scale",
+       [] {
+         std::string b = planBytes(1);
+         b[0] = 0;
+         return b;
+       },
+       1, [](auto& d) { return d.scaleRepaired; }},
   };
   for (const Case& c : cases) {
     const std::string b = c.bytes();

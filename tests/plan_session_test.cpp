@@ -1,7 +1,6 @@
 // Whole-program sessions through the text screens: start-up, the opening
 // and option menus, and saving, loading and deleting plans.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
@@ -26,7 +25,8 @@ std::string fileBytes(const std::string& path) {
 
 std::string row(const Session& s, int y, int x1, int x2) {
   std::string out;
-  for (int x = x1; x <= x2; ++x) out += static_cast<char>(console::cellAt(s.platform.display.console, x, y).ch);
+  for (int x = x1; x <= x2; ++x)
+    out += static_cast<char>(console::cellAt(s.platform.display.console, x, y).ch);
   return out;
 }
 
@@ -95,7 +95,8 @@ TEST_F(PlanSession, AFailedSaveKeepsTheOldFileAndThePlanAndSaysSo) {
   Session first(kDrawAndSave);
   first.run();
   const std::string before = fileBytes("HOUSE.PLN");
-  constexpr std::string_view kSaveThreeLines = "Enter 6 Enter Enter 2 Enter Enter 4 Enter Alt+S h o u s e Enter Y ";
+  constexpr std::string_view kSaveThreeLines =
+      "Enter 6 Enter Enter 2 Enter Enter 4 Enter Alt+S h o u s e Enter Y ";
   {
     SmallDisk disk;
     Session shown(kSaveThreeLines);  // the script ends on the message
@@ -139,7 +140,8 @@ TEST_F(PlanSession, OptionMenuTogglesTheModeAndSavesIt) {
 TEST_F(PlanSession, AModeMismatchIsAskedAfterLoading) {
   Session usa(kDrawAndSave);
   usa.run();
-  std::ofstream(ui::kConfigFileName, std::ios::binary).write(reinterpret_cast<const char*>(&usa.ctx.config), 57)
+  std::ofstream(ui::kConfigFileName, std::ios::binary)
+          .write(reinterpret_cast<const char*>(&usa.ctx.config), 57)
       << '\x01';  // a short settings file in Metric mode
   Session enter("Esc ", "2 Enter Enter");
   enter.run();
@@ -163,8 +165,8 @@ TEST_F(PlanSession, DeletingAsksYesOrNo) {
 }
 
 TEST_F(PlanSession, ACancelledSaveNeverLosesThePlan) {
-  for (const char* keys : {"Enter 6 Enter Esc S Esc", "Enter 6 Enter Alt+N S Esc", "Enter 6 Enter Ctrl+Home S Esc",
-                           "Enter 6 Enter F2 S Esc"}) {
+  for (const char* keys : {"Enter 6 Enter Esc S Esc", "Enter 6 Enter Alt+N S Esc",
+                           "Enter 6 Enter Ctrl+Home S Esc", "Enter 6 Enter F2 S Esc"}) {
     Session s(keys);
     s.run();
     EXPECT_EQ(s.elements(), 1) << keys;
@@ -188,8 +190,8 @@ TEST_F(PlanSession, NewPlanAndAbandonAnswers) {
 }
 
 TEST_F(PlanSession, TextScreensLookRight) {
-  for (const char* n : {"HOUSE.PLN", "GARAGE.PLN", "cabin.pln", "SHED.PLN", "BARN.PLN", "LOFT.PLN", "STUDIO.PLN",
-                        "ANNEX.PLN", "OFFICE.PLN", "POOL.PLN"})
+  for (const char* n : {"HOUSE.PLN", "GARAGE.PLN", "cabin.pln", "SHED.PLN", "BARN.PLN", "LOFT.PLN",
+                        "STUDIO.PLN", "ANNEX.PLN", "OFFICE.PLN", "POOL.PLN"})
     std::ofstream(n) << std::string(83, '\x0b');
   struct Case {
     const char* prefix;

@@ -1,9 +1,8 @@
 // Each system call of a save fails in turn, with each kind of failure: the
 // file on the disk stays as it was, the plan or settings in memory too, and
 // the user is told.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,7 +29,9 @@ int failOr(bool fails, int result) {
   errno = gErrno;
   return -1;
 }
-int open_(const char* p, int f, mode_t m) { return gFailing == Step::kOpen ? failOr(true, 0) : ::open(p, f, m); }
+int open_(const char* p, int f, mode_t m) {
+  return gFailing == Step::kOpen ? failOr(true, 0) : ::open(p, f, m);
+}
 ssize_t write_(int fd, const void* d, size_t n) {
   if (gFailing != Step::kWrite) return ::write(fd, d, n);
   if (n > 10) return ::write(fd, d, 10);  // a short write first, then the failure
@@ -42,7 +43,9 @@ int close_(int fd) {
   const int r = ::close(fd);
   return gFailing == Step::kClose ? failOr(true, r) : r;
 }
-int rename_(const char* a, const char* b) { return gFailing == Step::kRename ? failOr(true, 0) : std::rename(a, b); }
+int rename_(const char* a, const char* b) {
+  return gFailing == Step::kRename ? failOr(true, 0) : std::rename(a, b);
+}
 constexpr files::FileCalls kFailing{open_, write_, fsync_, close_, rename_};
 
 std::string fileBytes(const std::string& path) {

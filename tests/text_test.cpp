@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
 #include "plan/text_fit.h"
+#include "platform/graphics.h"
 
 namespace kavo::gfx {
 namespace {

@@ -40,14 +40,14 @@ TEST(Tutorial, PagesTurnAndRefusedKeysBeep) {
     int beeps;
   };
   const Case cases[] = {
-      {"PgUp Home", 1, 2},                 // not on page 1
+      {"PgUp Home", 1, 2},  // not on page 1
       {"PgDn PgUp", 1, 0},
-      {pagesDown(8) + "PgDn", 9, 0},       // page 9 again
+      {pagesDown(8) + "PgDn", 9, 0},  // page 9 again
       {pagesDown(8) + "PgUp PgUp Home", 1, 0},
       {"PgDn PgDn PgDn PgDn PgDn PgDn PgDn Home", 1, 0},
-      {"Alt+R", 1, 1},                     // no rectangles in the tutorial
+      {"Alt+R", 1, 1},  // no rectangles in the tutorial
       {pagesDown(2) + "Alt+R", 3, 1},
-      {"Esc", 1, 0},                       // Esc never asks to leave
+      {"Esc", 1, 0},  // Esc never asks to leave
   };
   for (const Case& c : cases) {
     Session s(kToTheTutorial, c.keys);

@@ -13,7 +13,8 @@ using test::TextScreen;
 TEST(Windows, EachCloseGivesBackExactlyWhatItsOpenCovered) {
   TextScreen t;
   console::Console& c = t.console();
-  for (int i = 0; i < 80 * 25; ++i) c.cells[i] = {static_cast<uint8_t>('a' + i % 26), static_cast<uint8_t>(i % 128)};
+  for (int i = 0; i < 80 * 25; ++i)
+    c.cells[i] = {static_cast<uint8_t>('a' + i % 26), static_cast<uint8_t>(i % 128)};
   c.attr = 0x1E;
   console::gotoXY(c, 7, 9);
   struct State {
@@ -75,7 +76,8 @@ TEST(PromptKey, AcceptsOnlyItsKeysUpperCasedAndSilently) {
 
 TEST(PromptKey, ShowsItsTextInAOneLineWindowAndClosesIt) {
   TextScreen waiting("q");  // the script ends while the prompt waits
-  EXPECT_THROW(ui::promptKey(waiting.ctx, " Delete X ?", ui::keySet({'N', 'Y'}), 15, 18), platform::ScriptEnded);
+  EXPECT_THROW(ui::promptKey(waiting.ctx, " Delete X ?", ui::keySet({'N', 'Y'}), 15, 18),
+               platform::ScriptEnded);
   EXPECT_EQ(waiting.row(19, 15, 30), "\xBA Delete X ? \xBA  ");
   EXPECT_EQ(waiting.attr(16, 19), 4 + 16 * 7);  // the help colours
   TextScreen t("N");
@@ -98,9 +100,8 @@ TEST(NumberedMenu, ChoosesByArrowsDigitsAndEnter) {
     int beeps;
   };
   const Case cases[] = {
-      {"Enter", 1, 0},      {"Up Enter", 3, 0},      {"Down Down Down Enter", 1, 0},
-      {"5 2", 2, 0},        {"- ; H P Enter", 1, 4}, {"Esc", ui::kMenuEsc, 0},
-      {"F1", ui::kMenuHelp, 0},
+      {"Enter", 1, 0},         {"Up Enter", 3, 0},       {"Down Down Down Enter", 1, 0}, {"5 2", 2, 0},
+      {"- ; H P Enter", 1, 4}, {"Esc", ui::kMenuEsc, 0}, {"F1", ui::kMenuHelp, 0},
   };
   for (const Case& c : cases) {
     TextScreen t(c.keys);

@@ -16,10 +16,26 @@ CommandKey readCommandKey(Context& ctx) {
 
 bool isCursorKey(uint8_t code) {
   switch (code) {
-    case '1': case '2': case '3': case '4': case '6': case '7': case '8': case '9':
-    case '+': case '-': case '*': case ' ':
-    case 71: case 72: case 73: case 75: case 77: case 79: case 80: case 81:
-      return true;
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+    case '+':
+    case '-':
+    case '*':
+    case ' ':
+    case 71:
+    case 72:
+    case 73:
+    case 75:
+    case 77:
+    case 79:
+    case 80:
+    case 81: return true;
     default: return false;
   }
 }

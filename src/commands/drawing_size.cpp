@@ -12,7 +12,9 @@ namespace {
 constexpr int kMaxScale = 29;
 constexpr int kAreaWidth = 640, kAreaHeight = 470;
 
-void centredAt(gfx::Graphics& g, int y, std::string_view text) { gfx::outTextXY(g, gfx::maxX(g) / 2, y, text); }
+void centredAt(gfx::Graphics& g, int y, std::string_view text) {
+  gfx::outTextXY(g, gfx::maxX(g) / 2, y, text);
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void chooseDrawingSize(Context& ctx) {
   g.colour = ctx.config.promptColour;
   g.text = {gfx::kTriplexFont, gfx::kHorizDir, 3, gfx::kCentreText, gfx::kTopText};
   centredAt(g, 70, "SELECT the MAXIMUM SIZE of your NEW PLAN");
-  centredAt(g, 150, metric ? "The DEFAULT SIZE is 16000 mm by 11750 mm." : "The DEFAULT SIZE is 53 ft. by 39 ft.");
+  centredAt(g, 150,
+            metric ? "The DEFAULT SIZE is 16000 mm by 11750 mm." : "The DEFAULT SIZE is 53 ft. by 39 ft.");
   centredAt(g, 330, "Press \"+\" or \"-\" to change the Size.");
   centredAt(g, 250, drawingSizeText(scale, metric));
   centredAt(g, 400, "<Enter> to select Current Size.");

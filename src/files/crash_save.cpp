@@ -54,7 +54,8 @@ bool worthWriting(const Context& ctx) {
   if (plan.nextSlot < 1 || plan.nextSlot > plan::kMaxNextSlot) return false;
   const size_t elements = static_cast<size_t>(plan.nextSlot - 1);
   if (elements != plan.lastKept.size()) return true;
-  return elements && std::memcmp(&plan.elementTable[1], plan.lastKept.data(), elements * sizeof(plan::PlanElement));
+  return elements &&
+         std::memcmp(&plan.elementTable[1], plan.lastKept.data(), elements * sizeof(plan::PlanElement));
 }
 
 bool writePlan(const Context& ctx, char* path) {
@@ -134,15 +135,17 @@ CrashSave::CrashSave(const Context& ctx) {
   stack.ss_sp = gAltStack;
   stack.ss_size = sizeof gAltStack;
   ::sigaltstack(&stack, nullptr);
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = onCrash;
   action.sa_flags = SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) ::sigaction(kSignals[i], &action, &gPrevious[i]);
+  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
+    ::sigaction(kSignals[i], &action, &gPrevious[i]);
 }
 
 CrashSave::~CrashSave() {
-  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) ::sigaction(kSignals[i], &gPrevious[i], nullptr);
+  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
+    ::sigaction(kSignals[i], &gPrevious[i], nullptr);
   gContext = nullptr;
 }
 

@@ -21,7 +21,8 @@ constexpr std::string_view kExtension = ".PLN";
 constexpr int kColumns = 8;
 constexpr int kTypingColumn = 10, kTypingRow = 22;
 constexpr int kNameLength = 8;
-constexpr uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHome = 71, kEnd = 79, kPgUp = 73, kPgDn = 81;
+constexpr uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHome = 71, kEnd = 79, kPgUp = 73,
+                  kPgDn = 81;
 constexpr int kWindowColour = 1, kPaper = 7, kEntryColour = 0, kMarkedColour = 5;
 
 bool startsAName(int c) {
@@ -257,7 +258,8 @@ std::optional<std::string> findFile(const std::string& name) {
   std::optional<std::string> found;
   for (fs::directory_iterator it(".", e), end; !e && it != end; it.increment(e)) {
     const std::string candidate = it->path().filename().string();
-    if (upper(candidate) == wanted && it->is_regular_file(e) && (!found || candidate < *found)) found = candidate;
+    if (upper(candidate) == wanted && it->is_regular_file(e) && (!found || candidate < *found))
+      found = candidate;
   }
   return found;
 }

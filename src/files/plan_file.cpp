@@ -73,12 +73,15 @@ int writeRecords(const std::string& path, const std::vector<plan::PlanElement>& 
 
 std::vector<std::string> LoadDamage::describe() const {
   std::vector<std::string> out;
-  if (partialBytes) out.push_back("the file ends in " + std::to_string(partialBytes) + " bytes of a cut-off record");
+  if (partialBytes)
+    out.push_back("the file ends in " + std::to_string(partialBytes) + " bytes of a cut-off record");
   if (elementsLeftOut)
     out.push_back(std::to_string(elementsLeftOut) + " elements beyond the 1000 a plan holds were left out");
-  if (textsCut) out.push_back(std::to_string(textsCut) + " texts were longer than 71 characters and were cut");
+  if (textsCut)
+    out.push_back(std::to_string(textsCut) + " texts were longer than 71 characters and were cut");
   if (coordinatesBrought)
-    out.push_back(std::to_string(coordinatesBrought) + " elements lay far outside any plan and were brought in");
+    out.push_back(std::to_string(coordinatesBrought) +
+                  " elements lay far outside any plan and were brought in");
   if (scaleRepaired) out.push_back("the drawing size was not valid; the default size is used");
   if (readFailed) out.push_back("the file could not be read to its end");
   if (noEndRecord && !partialBytes && !readFailed) out.push_back("the file has no end record");
@@ -168,8 +171,9 @@ void deletePlanFile(Context& ctx, const std::string& name) {
   const std::optional<std::string> path = findFile(name);
   if (path && ::unlink(path->c_str()) != 0) {
     const int failure = errno;
-    ui::showHelpWindow(ctx, 4, 8, 76, 13, " The Plan File was NOT deleted ",
-                       {"", " " + name + ": " + std::strerror(failure), "", "                          Hit any key"});
+    ui::showHelpWindow(
+        ctx, 4, 8, 76, 13, " The Plan File was NOT deleted ",
+        {"", " " + name + ": " + std::strerror(failure), "", "                          Hit any key"});
   }
 }
 

@@ -27,13 +27,13 @@ int writeRecords(const std::string& path, const std::vector<plan::PlanElement>& 
 
 // What was wrong with a plan file that was loaded anyway; empty for a sound file.
 struct LoadDamage {
-  long partialBytes = 0;         // a record cut short at the end of the file
-  long elementsLeftOut = 0;      // beyond what a plan holds
-  int textsCut = 0;              // length bytes beyond the text field
-  int coordinatesBrought = 0;    // elements with coordinates far outside any plan
-  bool scaleRepaired = false;    // a header scale outside 1 to 29
-  bool readFailed = false;       // the file could not be read to its end
-  bool noEndRecord = false;      // the file stopped without its end record
+  long partialBytes = 0;       // a record cut short at the end of the file
+  long elementsLeftOut = 0;    // beyond what a plan holds
+  int textsCut = 0;            // length bytes beyond the text field
+  int coordinatesBrought = 0;  // elements with coordinates far outside any plan
+  bool scaleRepaired = false;  // a header scale outside 1 to 29
+  bool readFailed = false;     // the file could not be read to its end
+  bool noEndRecord = false;    // the file stopped without its end record
   std::vector<std::string> describe() const;
 };
 

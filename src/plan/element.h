@@ -50,7 +50,6 @@ constexpr uint8_t kDoubleOval = 254;
 constexpr uint8_t kDoubleRectangle = 255;
 }  // namespace kind
 
-
 // A new element of `kind` between two points, drawn with line type `style`.
 PlanElement makeElement(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t style);
 

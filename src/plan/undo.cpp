@@ -25,9 +25,7 @@ void undo(Context& ctx) {
   plan.undoBuffer = e;
   plan.undoHeld = true;
   switch (kindDrawing(e.kind).takeOff) {
-    case TakeOff::kPaintOver:
-      draw(ctx, e, Ink::in(0));
-      break;
+    case TakeOff::kPaintOver: draw(ctx, e, Ink::in(0)); break;
     case TakeOff::kDrawBack: {
       PlanElement line = e;
       line.kind = kind::kLine;
@@ -39,9 +37,7 @@ void undo(Context& ctx) {
       clearDrawingArea(g);
       redrawPlan(ctx);
       return;
-    case TakeOff::kRefuse:
-      platform::beep(ctx.pf);
-      break;
+    case TakeOff::kRefuse: platform::beep(ctx.pf); break;
   }
   g.colour = ctx.config.drawFore;
   applyLineType(g, ctx.draw.lineType);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/graphics.h"
 #include "plan/text_fit.h"
+#include "platform/graphics.h"
 
 namespace kavo::plan {
 

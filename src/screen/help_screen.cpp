@@ -1,9 +1,9 @@
 #include "screen/help_screen.h"
 
+#include <span>
+
 #include "screen/status_bar.h"
 #include "ui/keys.h"
-
-#include <span>
 
 namespace kavo::screen {
 

@@ -88,10 +88,10 @@ void pageKey(Context& ctx) {
   DrawingState& d = ctx.draw;
   if (!d.tutorialActive) return moveCursorKey(ctx);
   switch (d.key) {
-    case 81: return tutorialStep(ctx, true);  // PgDn
+    case 81: return tutorialStep(ctx, true);                         // PgDn
     case 73: d.tutorialScreen -= 2; return tutorialStep(ctx, true);  // PgUp
-    case 71: d.tutorialScreen = 0; return tutorialStep(ctx, true);  // Home
-    default: return tutorialStep(ctx, false);  // End
+    case 71: d.tutorialScreen = 0; return tutorialStep(ctx, true);   // Home
+    default: return tutorialStep(ctx, false);                        // End
   }
 }
 

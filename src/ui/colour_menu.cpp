@@ -29,8 +29,9 @@ void drawingSample(Context& ctx) {
   g.colour = ctx.config.promptColour;
   g.text = {gfx::kTriplexFont, gfx::kHorizDir, 3, gfx::kCentreText, gfx::kTopText};
   int y = 20;
-  for (const char* l : {"<F> alters the Foreground ", "<B> alters the Background ", "<P> alters the Prompts    ",
-                        "<H> alters the Cross Hairs ", "<C> alters the Cursor      "}) {
+  for (const char* l :
+       {"<F> alters the Foreground ", "<B> alters the Background ", "<P> alters the Prompts    ",
+        "<H> alters the Cross Hairs ", "<C> alters the Cursor      "}) {
     gfx::outTextXY(g, maxX / 2, y, l);
     y += 30;
   }
@@ -80,7 +81,8 @@ void menuColours(Context& ctx) {
     openWindow(ctx, 10, 10, 70, 20, cfg.menuText, cfg.menuBack, " Change MENU colors");
     writeLines(c, {"", " Press <1> to alter the Text      ", " Press <2> to alter the Background"});
     c.attr = static_cast<uint8_t>(cfg.menuHiText + 16 * cfg.menuHiBack);
-    writeLines(c, {" Press <3> to alter the Highlighted Text", " Press <4> to alter the Highlight Background"});
+    writeLines(c,
+               {" Press <3> to alter the Highlighted Text", " Press <4> to alter the Highlight Background"});
     c.attr = static_cast<uint8_t>(cfg.menuText + 16 * cfg.menuBack);
     writeLines(c, {" Press <Enter> to save changes", " Press <Esc> to leave without Changes"});
     const uint8_t key = readKeyFromSet(ctx, keySet({kEnter, kEsc, '1', '2', '3', '4'}));
@@ -109,8 +111,9 @@ void helpColours(Context& ctx) {
   const Configuration before = cfg;
   for (;;) {
     openWindow(ctx, 10, 10, 70, 20, cfg.helpFore, cfg.helpBack, " Change HELP colors");
-    writeLines(ctx.pf.display.console, {"", " Press <F> to alter the Foreground", " Press <B> to alter the Background",
-                                        " Press <Enter> to save changes", " Press <Esc> to leave without Changes"});
+    writeLines(ctx.pf.display.console,
+               {"", " Press <F> to alter the Foreground", " Press <B> to alter the Background",
+                " Press <Enter> to save changes", " Press <Esc> to leave without Changes"});
     uint8_t key;
     do {
       key = readKeyFromSet(ctx, keySet({kEnter, kEsc, 'F', 'B', 0}));
@@ -152,10 +155,11 @@ int colourMenu(Context& ctx) {
     console::clrScr(ctx.pf.display.console);
     paintBackdrop(ctx);
     helpKeyBox(ctx);
-    switch (runNumberedMenu(ctx, "Change Screen Colors:",
-                            {" Save Changes & exit       ", " Drawing colors            ", " Menu colors               ",
-                             " Help Screen colors        ", " Reset to Factory Settings "},
-                            15)) {
+    switch (runNumberedMenu(
+        ctx, "Change Screen Colors:",
+        {" Save Changes & exit       ", " Drawing colors            ", " Menu colors               ",
+         " Help Screen colors        ", " Reset to Factory Settings "},
+        15)) {
       case 1:
         saveSettings(ctx);
         closeWindow(ctx);

@@ -21,7 +21,9 @@ std::string rightAligned(std::string_view item, size_t width) {
   return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
 }
 
-std::string itemLine(int i, std::string_view item) { return std::to_string(i) + ": " + rightAligned(item, 19); }
+std::string itemLine(int i, std::string_view item) {
+  return std::to_string(i) + ": " + rightAligned(item, 19);
+}
 
 uint8_t attribute(int fg, int bg) { return static_cast<uint8_t>((fg & 15) + 16 * (bg & 15)); }
 
@@ -34,7 +36,8 @@ void quitQuestion(Context& ctx) {
 
 }  // namespace
 
-int runNumberedMenu(Context& ctx, std::string_view title, const std::vector<std::string>& items, int centreRow) {
+int runNumberedMenu(Context& ctx, std::string_view title, const std::vector<std::string>& items,
+                    int centreRow) {
   console::Console& c = ctx.pf.display.console;
   const ui::Configuration& cfg = ctx.config;
   const int count = std::clamp(static_cast<int>(items.size()), 1, 9);
@@ -56,7 +59,8 @@ int runNumberedMenu(Context& ctx, std::string_view title, const std::vector<std:
   }
   console::gotoXY(c, 2, 2 * count + 4);
   console::textColour(c, 0);
-  console::write(c, std::string("     ") + char(24) + "/" + char(25) + "/Enter..... or press a Number to select.");
+  console::write(
+      c, std::string("     ") + char(24) + "/" + char(25) + "/Enter..... or press a Number to select.");
   c.attr = normal;
 
   auto drawLine = [&](int row, bool lit) {

@@ -12,7 +12,7 @@ struct Context;
 
 namespace kavo::ui {
 
-constexpr int kMenuEsc = 27;  // the menu was left with Esc (its windows are closed)
+constexpr int kMenuEsc = 27;   // the menu was left with Esc (its windows are closed)
 constexpr int kMenuHelp = 59;  // F1: the menu's windows are still open for the help window
 
 // Thrown when the user answers N to the quit question of a menu: every

@@ -80,10 +80,10 @@ void optionMenu(Context& ctx) {
     menuBackdrop(ctx);
     const std::string modes = ctx.metric() ? " Toggle between Modes         usa     << METRIC >> "
                                            : " Toggle between Modes      << USA >>     Metric    ";
-    switch (runNumberedMenu(ctx, "Option Menu:",
-                            {" Save Option Settings and Exit ", modes, " Change Color Options  ",
-                             " Set Printer Options "},
-                            kMenuRow)) {
+    switch (runNumberedMenu(
+        ctx, "Option Menu:",
+        {" Save Option Settings and Exit ", modes, " Change Color Options  ", " Set Printer Options "},
+        kMenuRow)) {
       case 1:
         saveSettings(ctx);
         closeAllWindows(ctx);
@@ -119,15 +119,13 @@ void startTutorial(Context& ctx) {
 // One showing of the menu; true once the drawing screen is open on a plan.
 bool openingMenuOnce(Context& ctx) {
   menuBackdrop(ctx);
-  switch (runNumberedMenu(ctx, "Do you want to:",
-                          {" Start a NEW Plan.  ", " Load a Plan from DISK ", " Kavo Tutorial ",
-                           " OPTION Menu          "},
-                          kMenuRow)) {
+  switch (runNumberedMenu(
+      ctx, "Do you want to:",
+      {" Start a NEW Plan.  ", " Load a Plan from DISK ", " Kavo Tutorial ", " OPTION Menu          "},
+      kMenuRow)) {
     case 1: newPlan(ctx); return true;
     case 2: return loadFromDisk(ctx);
-    case 3:
-      startTutorial(ctx);
-      return true;
+    case 3: startTutorial(ctx); return true;
     case 4: optionMenu(ctx); return false;
     case kMenuEsc: return !stayAfterQuitQuestion(ctx);
     case kMenuHelp:

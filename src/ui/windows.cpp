@@ -109,8 +109,8 @@ void drawDoubleFrame(console::Console& c, int x1, int y1, int x2, int y2) {
 
 uint8_t promptKey(Context& ctx, std::string_view text, const KeySet& allowed, int x, int y) {
   text = text.substr(0, 55);
-  openWindow(ctx, x, y, x + static_cast<int>(text.size()) + 2, y + 2, ctx.config.helpFore, ctx.config.helpBack,
-             "");
+  openWindow(ctx, x, y, x + static_cast<int>(text.size()) + 2, y + 2, ctx.config.helpFore,
+             ctx.config.helpBack, "");
   console::write(consoleOf(ctx), text);
   uint8_t key;
   do key = readKeyUpper(ctx);
