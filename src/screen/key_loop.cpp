@@ -1,7 +1,7 @@
 // The key tables of the drawing screen. Plain keys are dispatched by their
 // upper-cased character, extended keys by their scan code; a key missing from
-// its table beeps, and so does every command that is not built yet. Each
-// command reads the key that started it from the shared key variable.
+// its table beeps. Each command reads the key that started it from the
+// shared key variable.
 #include "screen/key_loop.h"
 
 #include <span>
@@ -121,53 +121,49 @@ void undoKey(Context& ctx) {
 constexpr KeyBinding kPlainKeys[] = {
     {'1', moveCursorKey},  {'2', moveCursorKey},  {'3', moveCursorKey},  {'4', moveCursorKey},
     {'6', moveCursorKey},  {'7', moveCursorKey},  {'8', moveCursorKey},  {'9', moveCursorKey},
-    {'+', moveCursorKey},  {'-', moveCursorKey},  {'*', moveCursorKey},  // speed, centre
-    {' ', moveCursorKey},                         // the next line type
-    {13, commands::lineKey},                      // Enter: line start or end
-    {'L', commands::lineKey},
-    {'E', commands::lineKey},                     // erase-line start or end
-    {'=', commands::cloneCommand, Frame::kHelpOff},  // clone the last element
-    {'\\', commands::doorCommand, Frame::kCommand},  // a door
+    {'+', moveCursorKey},  {'-', moveCursorKey},  {'*', moveCursorKey},    // speed, centre
+    {' ', moveCursorKey},                                                  // the next line type
+    {13, commands::lineKey},  {'L', commands::lineKey},                    // Enter, L: line start or end
+    {'E', commands::lineKey},                                              // erase-line start or end
+    {'=', commands::cloneCommand, Frame::kHelpOff},                        // clone the last element
+    {'\\', commands::doorCommand, Frame::kCommand},                        // a door
     {'/', commands::doorCommand, Frame::kCommand},
-    {'[', commands::areaCommand, Frame::kHelpOff},  // area calculation
+    {'[', commands::areaCommand, Frame::kHelpOff},                         // area calculation
     {']', commands::areaCommand, Frame::kHelpOff},
-    {4, deleteFileKey},                           // Ctrl+D: delete a plan file
-    {23, toggleWallCornerSwap},                   // Ctrl+W, with Shift
-    {127, togglePrompts},                         // Ctrl+Backspace
+    {4, deleteFileKey},                                                    // Ctrl+D: delete a plan file
+    {23, toggleWallCornerSwap},                                            // Ctrl+W, with Shift
+    {127, togglePrompts},                                                  // Ctrl+Backspace
     {kEsc, escapeKey},
 };
 
 constexpr KeyBinding kExtendedKeys[] = {
-    {59, helpKey},                                // F1: the command keys
-    {60, loadKey},         {38, loadKey},         // F2, Alt+L: load a plan
-    {63, toggleCrossHairs},                       // F5
-    {67, dimensionUnitsKey},                      // F9
-    {72, moveCursorKey},   {80, moveCursorKey},   // Up, Down: one pixel
-    {75, moveCursorKey},   {77, moveCursorKey},   // Left, Right
-    {71, pageKey},         {73, pageKey},         // Home, PgUp: diagonally, or tutorial pages
-    {79, pageKey},         {81, pageKey},         // End, PgDn
-    {32, commands::dimensionCommand, Frame::kCommand},  // Alt+D: a dimension
-    {19, commands::rectangleCommand, Frame::kCommand},  // Alt+R: rectangle, framing, double wall
-    {46, commands::circleCommand, Frame::kCommand},     // Alt+C: circle or oval, double wall
-    {17, commands::wallCommand, Frame::kHelpOff},       // Alt+W: wall spacing, then a chain of walls
-    {82, commands::textCommand, Frame::kHelpOff},        // Ins: a line of text
-    {83, commands::deleteAreaCommand, Frame::kCommand},  // Del: delete an area
-    {128, commands::arcCommand, Frame::kCommand},        // Alt+9, Alt+0: an arc
+    {59, helpKey},                                                         // F1: the command keys
+    {60, loadKey},         {38, loadKey},                                  // F2, Alt+L: load a plan
+    {63, toggleCrossHairs},                                                // F5
+    {67, dimensionUnitsKey},                                               // F9
+    {72, moveCursorKey},   {80, moveCursorKey},                            // Up, Down: one pixel
+    {75, moveCursorKey},   {77, moveCursorKey},                            // Left, Right
+    {71, pageKey},         {73, pageKey},                                  // Home, PgUp: diagonally, or
+    {79, pageKey},         {81, pageKey},                                  // End, PgDn: the tutorial's pages
+    {19, commands::rectangleCommand, Frame::kCommand},                     // Alt+R: rectangle, framing, double
+    {46, commands::circleCommand, Frame::kCommand},                        // Alt+C: circle or oval, double
+    {17, commands::wallCommand, Frame::kHelpOff},                          // Alt+W: wall spacing, then walls
+    {32, commands::dimensionCommand, Frame::kCommand},                     // Alt+D: a dimension
+    {128, commands::arcCommand, Frame::kCommand},                          // Alt+9, Alt+0: an arc
     {129, commands::arcCommand, Frame::kCommand},
-    {22, undoKey},                                // Alt+U undo, Shift+Alt+U redo
-    {33, commands::figureKey},                    // Alt+F a figure; Shift+Alt+F copies or moves one
-    {31, saveKey},                                // Alt+S
-    {25, printKey},                               // Alt+P; Shift+Alt+P skips the printer check
-    {49, newPlanKey},      {30, newPlanKey},      // Alt+N, Alt+A: a new plan
-    {45, leaveQuestion},                          // Alt+X
-    {119, abandonKey},                            // Ctrl+Home: abandon the plan
-    {103, alter::alterPlanKey},                   // Ctrl+F10: the alter-plan menu
-    {94, alter::alterPlanKey},                    // Ctrl+F1 to Ctrl+F6: its functions directly
-    {95, alter::alterPlanKey},
-    {96, alter::alterPlanKey},
-    {97, alter::alterPlanKey},
-    {98, alter::alterPlanKey},
-    {99, alter::alterPlanKey},
+    {82, commands::textCommand, Frame::kHelpOff},                          // Ins: a line of text
+    {83, commands::deleteAreaCommand, Frame::kCommand},                    // Del: delete an area
+    {33, commands::figureKey},                                             // Alt+F: figures; Shift: copy, move
+    {22, undoKey},                                                         // Alt+U undo, Shift+Alt+U redo
+    {31, saveKey},                                                         // Alt+S
+    {25, printKey},                                                        // Alt+P; Shift: no printer check
+    {49, newPlanKey},      {30, newPlanKey},                               // Alt+N, Alt+A: a new plan
+    {45, leaveQuestion},                                                   // Alt+X
+    {119, abandonKey},                                                     // Ctrl+Home: abandon the plan
+    {103, alter::alterPlanKey},                                            // Ctrl+F10: the alter-plan menu
+    {94, alter::alterPlanKey},  {95, alter::alterPlanKey},                 // Ctrl+F1 to Ctrl+F6: its
+    {96, alter::alterPlanKey},  {97, alter::alterPlanKey},                 // functions directly
+    {98, alter::alterPlanKey},  {99, alter::alterPlanKey},
 };
 // clang-format on
 
