@@ -66,8 +66,20 @@ class Monkey : public platform::HeadlessBackend {
   }
   bool waitForKey(const platform::Display& d, std::deque<platform::KeyByte>& keys, int timeout_ms) override {
     if (ctx) check(*ctx);
-    if (keysLeft() == 0 && keysLeft_-- > 0) append(randomKey());
+    if (::testing::Test::HasFailure()) throw platform::ScriptEnded{};  // stop at the first fault
+    if (keysLeft() == 0 && keysLeft_-- > 0) {
+      const std::string key = randomKey();
+      recent_.push_back(key);
+      if (recent_.size() > 60) recent_.erase(recent_.begin());
+      append(key);
+    }
     return HeadlessBackend::waitForKey(d, keys, timeout_ms);
+  }
+  // The keys typed last, to reproduce a fault by hand.
+  std::string recentKeys() const {
+    std::string keys;
+    for (const std::string& k : recent_) keys += k + " ";
+    return keys;
   }
   const Context* ctx = nullptr;
   long checks = 0;
@@ -101,6 +113,7 @@ class Monkey : public platform::HeadlessBackend {
     ASSERT_LE(c.draw.cursorPos.y, 469);
   }
   std::mt19937 rng_;
+  std::vector<std::string> recent_;
   long keysLeft_;
   int total_ = 0;
 };
@@ -132,7 +145,10 @@ TEST(Monkey, RandomKeysKeepThePlanSound) {
     monkey.ctx = &ctx;
     const RunResult r = runProgram(ctx);
     monkey.ctx = nullptr;
-    if (::testing::Test::HasFatalFailure()) break;
+    if (::testing::Test::HasFailure()) {
+      ADD_FAILURE() << "the last keys: " << monkey.recentKeys();
+      break;
+    }
     if (r.scriptEnded) break;
   }
   EXPECT_GT(monkey.checks, keys / 2);

@@ -171,6 +171,7 @@ TEST(TextCommand, TheCursorStaysInTheDrawingArea) {
       {times(20, "8") + "Ins Enter", 7},
       {times(20, "2") + "Ins Enter", 469},
       {times(20, "2") + "Ins Esc", 464},
+      {times(20, "8") + "Up Up Ins a", 0},  // while typing at the top (found by the monkey)
   };
   for (const Case& c : cases) {
     Session s(c.script);

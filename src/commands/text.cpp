@@ -16,11 +16,14 @@ namespace {
 
 constexpr Prompt kPrompt{"Type the Text and Press Enter....Esc Quits.", "", ""};
 
-// Where the line is typed: its left end, and r, how far the cursor is raised
-// to the text's vertical centre line (half a capital's height, and 2).
+// Where the line is typed: its left end, r, how far the cursor is raised to
+// the text's vertical centre line (half a capital's height, and 2), and that
+// centre line. The raised line may lie above the drawing area, so it is kept
+// here; the cursor itself never leaves the drawing area.
 struct TextLine {
   int x0 = 0;
   int r = 0;
+  int y = 0;
 };
 
 int textWidth(Context& ctx, std::string_view text) {
@@ -34,7 +37,7 @@ int textHeight(Context& ctx, std::string_view text) {
 }
 
 plan::PlanElement textElement(Context& ctx, const TextLine& line, const std::string& text) {
-  const int y = ctx.draw.cursorPos.y;
+  const int y = line.y;
   plan::PlanElement e = plan::makeElement(plan::kind::kText, line.x0, y, line.x0 + textWidth(ctx, text),
                                           y + line.r, ctx.draw.lineType);
   plan::setText(e, text);
@@ -46,7 +49,7 @@ plan::PlanElement textElement(Context& ctx, const TextLine& line, const std::str
 void drawCaret(Context& ctx, const TextLine& line, const LineEditor& ed) {
   gfx::Graphics& g = ctx.g();
   const int x = line.x0 + textWidth(ctx, std::string_view(ed.text).substr(0, ed.caret));
-  const int y = ctx.draw.cursorPos.y + line.r;
+  const int y = line.y + line.r;
   g.writeMode = gfx::kXorPut;
   plan::applyLineType(g, ed.overwrite ? 1 : 0);
   gfx::line(g, x, y, x + textWidth(ctx, "X"), y);
@@ -58,7 +61,7 @@ void drawCaret(Context& ctx, const TextLine& line, const LineEditor& ed) {
 // renderer will.
 void redrawText(Context& ctx, const TextLine& line, const std::string& cleared, const std::string& text) {
   gfx::Graphics& g = ctx.g();
-  const int y = ctx.draw.cursorPos.y;
+  const int y = line.y;
   const gfx::FillSettings fill = g.fill;
   g.fill = {gfx::kSolidFill, 0};
   gfx::bar(g, line.x0, y - 3, line.x0 + textWidth(ctx, cleared + "M"), y + textHeight(ctx, "X"));
@@ -77,8 +80,8 @@ void textCommand(Context& ctx) {
   if (refuseWhenFull(ctx)) return;
   DrawingState& d = ctx.draw;
   showPrompt(ctx, kPrompt);
-  const TextLine line{d.cursorPos.x, textHeight(ctx, "X") / 2 + 2};
-  d.cursorPos.y = static_cast<int16_t>(d.cursorPos.y - line.r);
+  const int r = textHeight(ctx, "X") / 2 + 2;
+  const TextLine line{d.cursorPos.x, r, d.cursorPos.y - r};
   LineEditor ed;
   drawCaret(ctx, line, ed);
   bool done = false;
@@ -97,7 +100,7 @@ void textCommand(Context& ctx) {
       case EditResult::kDone: done = true; break;
       case EditResult::kCancelled:
         // The cursor stays raised; a raise above the drawing area stops at its top.
-        setCursorY(ctx, d.cursorPos.y);
+        setCursorY(ctx, line.y);
         screen::replayPlan(ctx);
         return;
     }
@@ -106,7 +109,7 @@ void textCommand(Context& ctx) {
   drawCaret(ctx, line, ed);
   plan::appendElement(ctx.plan, textElement(ctx, line, ed.text));
   // One text line down; below the drawing area the cursor stays at its foot.
-  setCursorY(ctx, d.cursorPos.y + line.r + textHeight(ctx, "M") + 1);
+  setCursorY(ctx, line.y + line.r + textHeight(ctx, "M") + 1);
   ctx.plan.planModified = true;
   erasePrompt(ctx, kPrompt);
 }
