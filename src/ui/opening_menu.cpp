@@ -39,9 +39,7 @@ void newPlan(Context& ctx) {
 }
 
 // Returns false when the loaded plan's measurement system was refused.
-bool loadFromDisk(Context& ctx) {
-  closeAllWindows(ctx);
-  const std::string selected = files::runFileSelection(ctx, files::FileOperation::kLoad);
+bool openPlan(Context& ctx, const std::string& selected) {
   if (files::fileExists(selected)) {
     plan::clearPlan(ctx.plan, ctx.units.scaleFactor);
     files::loadPlan(ctx, selected);
@@ -56,6 +54,11 @@ bool loadFromDisk(Context& ctx) {
   screen::showLineType(ctx, ctx.draw.lineType);
   screen::showSpeed(ctx);
   return true;
+}
+
+bool loadFromDisk(Context& ctx) {
+  closeAllWindows(ctx);
+  return openPlan(ctx, files::runFileSelection(ctx, files::FileOperation::kLoad));
 }
 
 // Returns true when the user chose to stay.
@@ -80,10 +83,10 @@ void optionMenu(Context& ctx) {
     menuBackdrop(ctx);
     const std::string modes = ctx.metric() ? " Toggle between Modes         usa     << METRIC >> "
                                            : " Toggle between Modes      << USA >>     Metric    ";
-    switch (runNumberedMenu(ctx, "Option Menu:",
-                            {" Save Option Settings and Exit ", modes, " Change Color Options  ",
-                             " Set Printer Options "},
-                            kMenuRow)) {
+    switch (runNumberedMenu(
+        ctx, "Option Menu:",
+        {" Save Option Settings and Exit ", modes, " Change Color Options  ", " Set Printer Options "},
+        kMenuRow)) {
       case 1:
         saveSettings(ctx);
         closeAllWindows(ctx);
@@ -119,15 +122,13 @@ void startTutorial(Context& ctx) {
 // One showing of the menu; true once the drawing screen is open on a plan.
 bool openingMenuOnce(Context& ctx) {
   menuBackdrop(ctx);
-  switch (runNumberedMenu(ctx, "Do you want to:",
-                          {" Start a NEW Plan.  ", " Load a Plan from DISK ", " Kavo Tutorial ",
-                           " OPTION Menu          "},
-                          kMenuRow)) {
+  switch (runNumberedMenu(
+      ctx, "Do you want to:",
+      {" Start a NEW Plan.  ", " Load a Plan from DISK ", " Kavo Tutorial ", " OPTION Menu          "},
+      kMenuRow)) {
     case 1: newPlan(ctx); return true;
     case 2: return loadFromDisk(ctx);
-    case 3:
-      startTutorial(ctx);
-      return true;
+    case 3: startTutorial(ctx); return true;
     case 4: optionMenu(ctx); return false;
     case kMenuEsc: return !stayAfterQuitQuestion(ctx);
     case kMenuHelp:
@@ -152,6 +153,17 @@ void openingMenu(Context& ctx) {
     }
   }
   screen::resetSpeed(ctx);
+}
+
+void openPlanAtStart(Context& ctx, const std::string& name) {
+  try {
+    if (openPlan(ctx, name)) {
+      screen::resetSpeed(ctx);
+      return;
+    }
+  } catch (const BackToOpeningMenu&) {
+  }
+  openingMenu(ctx);
 }
 
 void toggleMeasureSystem(Context& ctx) {
