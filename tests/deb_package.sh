@@ -5,7 +5,7 @@
 #   deb_package.sh BUILD_DIR PLAN.PLN
 set -eu
 build=$1
-plan=$2
+plan=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
