@@ -1,10 +1,17 @@
-// Kavo in a real window.
+// Kavo in a real window, or on the command line without one (export, help,
+// version; see src/export/command_line.h).
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
+#include "export/command_line.h"
 #include "platform/backend_sdl.h"
 #include "screen/program.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  kavo::exporting::Command command = kavo::exporting::parseCommandLine(args);
+  if (const auto code = kavo::exporting::runCommandLine(command, stdout, stderr)) return *code;
   std::string error;
   auto backend = kavo::platform::createSdlBackend(error);
   if (!backend) {
@@ -12,5 +19,5 @@ int main() {
     return 1;
   }
   kavo::platform::Platform platform(*backend);
-  return kavo::runProgram(platform).exitCode;
+  return kavo::runProgram(platform, command.plan).exitCode;
 }

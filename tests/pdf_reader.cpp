@@ -57,4 +57,12 @@ std::string pdfPageSize(const std::string& pdf) {
   return {};
 }
 
+int pdfImageCount(const std::string& pdf) {
+  std::istringstream in(output("pdfimages -list '" + pdf + "' 2>/dev/null"));
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) ++lines;
+  return lines >= 2 ? lines - 2 : -1;  // two lines of headings
+}
+
 }  // namespace kavo::test

@@ -2,8 +2,8 @@
 # Installs the Debian packages Kavo needs to build, run and test, if missing.
 set -e
 packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev libx11-dev
-  libgtest-dev libbenchmark-dev fonts-pc hershey-fonts-data xvfb xauth x11-utils xdotool xkb-data clang libclang-rt-14-dev
-  libcairo2-dev libcups2-dev cups poppler-utils)
+  libgtest-dev libbenchmark-dev fonts-pc hershey-fonts-data xvfb xauth x11-utils xdotool xkb-data clang
+  libclang-rt-14-dev libcairo2-dev libcups2-dev cups poppler-utils dpkg-dev desktop-file-utils file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

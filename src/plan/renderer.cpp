@@ -78,11 +78,11 @@ void redrawPlan(Context& ctx) {
   applyLineType(ctx.g(), ctx.draw.lineType);
 }
 
-void printReplay(Context& ctx) {
+void printReplay(Context& ctx, const Ink& ink) {
   ctx.units.scaleFactor = headerScaleFactor(ctx.plan);
   replay(ctx, [&](int i) {
     const PlanElement& e = ctx.plan.slot(i);
-    if (kindDrawing(e.kind).replayed) draw(ctx, e, Ink::paper());
+    if (kindDrawing(e.kind).replayed) draw(ctx, e, ink);
   });
 }
 

@@ -26,7 +26,9 @@ void drawElement(Context& ctx, int slot, const Ink& ink = Ink::screen());
 // Leaves the current line type in force.
 void redrawPlan(Context& ctx);
 // Every element on the current device through the page transform; the
-// print job has set PrintMode. Records are not rewritten.
-void printReplay(Context& ctx);
+// print job has set PrintMode. Records are not rewritten. An export at the
+// screen's own scale draws with the screen's ink, so texts and dimensions
+// take their screen form.
+void printReplay(Context& ctx, const Ink& ink = Ink::paper());
 
 }  // namespace kavo::plan

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/frame.h"
+#include "platform/icon.h"
 
 namespace kavo::platform {
 
@@ -165,31 +166,20 @@ void quietAlsa() {
 
 // --- The icon -----------------------------------------------------------------
 
-// A 32 x 32 floor plan: walls in white on blue, a door gap, the red cross
-// hairs of the drawing cursor.
+// The icon of icon.h as an SDL surface.
 SDL_Surface* makeIcon() {
-  constexpr int kSize = 32;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  const Frame f = iconFrame();
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return nullptr;
-  const auto colour = [](int index) {
-    const Rgb c = kStandardPalette[index];
-    return 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-  };
-  const auto fill = [&](int x, int y, int w, int h, Uint32 c) {
-    const SDL_Rect r{x, y, w, h};
-    SDL_FillRect(icon, &r, c);
-  };
-  fill(0, 0, kSize, kSize, colour(1));
-  const Uint32 wall = colour(15);
-  fill(3, 3, 26, 2, wall);         // top
-  fill(3, 27, 26, 2, wall);        // bottom
-  fill(3, 3, 2, 26, wall);         // left
-  fill(27, 3, 2, 26, wall);        // right
-  fill(15, 3, 2, 10, wall);        // inner wall, above the door
-  fill(15, 20, 2, 9, wall);        // inner wall, below it
-  fill(5, 15, 10, 2, wall);        // a room divided off
-  fill(22, 8, 1, 17, colour(12));  // cross hairs
-  fill(18, 16, 9, 1, colour(12));
+  SDL_LockSurface(icon);
+  for (int y = 0; y < f.height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
+    for (int x = 0; x < f.width; ++x) {
+      const Rgb c = f.palette[f.pixels[static_cast<size_t>(y) * f.width + x] & 15];
+      row[x] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    }
+  }
+  SDL_UnlockSurface(icon);
   return icon;
 }
 

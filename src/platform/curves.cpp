@@ -301,6 +301,9 @@ void wholeOutline(const Target& t, int cx, int cy, int rx, int ry) {
 void drawCurve(Graphics& g, int x, int y, int startDeg, int endDeg, int rx, int ry, int writeMode) {
   const int reach = g.line.thickness == kThickWidth ? 1 : 0;
   PixelWriter w(g, g.colour, writeMode, reach != 0);
+  if (VectorSink* v = g.device->vectors)
+    v->arc(detail::vectorClip(g), detail::vectorPen(g), x + w.originX(), y + w.originY(), rx, ry, startDeg,
+           endDeg);
   const ArcRange range(startDeg, endDeg);
   const bool dotted = g.line.style == kDottedLine;
   const int cx = x + w.originX(), cy = y + w.originY();
@@ -352,6 +355,15 @@ void fillInside(Graphics& g, int x, int y, int rx, int ry, Spans&& spans) {
   }
 }
 
+// The filled shapes tell a vector sink of their inside here and of their
+// outline in drawCurve.
+void fillSliceVectors(Graphics& g, int x, int y, int startDeg, int endDeg, int xRadius, int yRadius) {
+  VectorSink* v = g.device->vectors;
+  if (!v || xRadius < 0 || yRadius < 0) return;
+  v->fillSlice(detail::vectorClip(g), {g.fill.style, g.fill.colour & 15}, x + g.viewport.x1,
+               y + g.viewport.y1, xRadius, yRadius, startDeg, endDeg);
+}
+
 }  // namespace
 
 void circle(Graphics& g, int x, int y, int radius) {
@@ -374,6 +386,7 @@ void arcPoint(int x, int y, int deg, int xRadius, int yRadius, int& px, int& py)
 
 void fillEllipse(Graphics& g, int x, int y, int xRadius, int yRadius) {
   fillInside(g, x, y, xRadius, yRadius, [](int, int e, auto&& fill) { fill(-e, e); });
+  fillSliceVectors(g, x, y, 0, 360, xRadius, yRadius);
   drawCurve(g, x, y, 0, 360, xRadius, yRadius, kCopyPut);
 }
 
@@ -404,6 +417,7 @@ void pieSlice(Graphics& g, int x, int y, int startDeg, int endDeg, int xRadius, 
     side(dyUp >= 0 ? 0 : 3, 1, 0);
     side(dyUp >= 0 ? 1 : 2, -1, 1);
   });
+  fillSliceVectors(g, x, y, startDeg, endDeg, xRadius, yRadius);
   drawCurve(g, x, y, startDeg, endDeg, xRadius, yRadius, kCopyPut);
   if (range.full()) return;
   const int saved = g.writeMode;

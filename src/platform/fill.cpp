@@ -39,6 +39,8 @@ void bar(Graphics& g, int x1, int y1, int x2, int y2) {
   const int ay2 = std::min(std::max(y1, y2) + w.originY(), c.y2);
   if (ax1 > ax2) return;
   for (int y = ay1; y <= ay2; ++y) detail::fillSpan(*g.device, y, ax1, ax2, g.fill.style, g.fill.colour);
+  if (VectorSink* v = g.device->vectors; v && ay1 <= ay2)
+    v->fillRect(detail::vectorClip(g), {g.fill.style, g.fill.colour & 15}, ax1, ay1, ax2, ay2);
 }
 
 // A span fill with an explicit stack: each popped seed fills its whole run

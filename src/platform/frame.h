@@ -47,6 +47,9 @@ void scaleFrame(const Frame& frame, const std::array<uint32_t, 16>& colours, uin
                 PictureRect r);
 
 bool writePng(const Frame& frame, const std::string& path);
+// The PNG file's bytes, telling its resolution when `dotsPerInch` is given;
+// empty when it cannot be made.
+std::string pngBytes(const Frame& frame, int dotsPerInch = 0);
 bool readPng(const std::string& path, Frame& frame);  // palette images only
 
 }  // namespace kavo::platform

@@ -25,6 +25,13 @@ ClipRect clipRect(const Graphics& g) {
   return c;
 }
 
+VectorClip vectorClip(const Graphics& g) {
+  const ClipRect c = clipRect(g);
+  return {c.x1, c.y1, c.x2, c.y2};
+}
+
+VectorPen vectorPen(const Graphics& g) { return {g.colour & 15, g.line.style, g.line.thickness}; }
+
 PixelWriter::PixelWriter(Graphics& g, int colour, int writeMode, bool onceOnly)
     : pixels_(g.device->pixels.data()),
       stride_(g.device->width),
@@ -263,6 +270,8 @@ void clearViewport(Graphics& g) {
   if (x1 <= x2)
     for (int y = y1; y <= y2; ++y)
       std::fill_n(d.pixels.begin() + static_cast<ptrdiff_t>(y) * d.width + x1, x2 - x1 + 1, 0);
+  if (d.vectors && x1 <= x2 && y1 <= y2)
+    d.vectors->fillRect({0, 0, d.width - 1, d.height - 1}, {kEmptyFill, 0}, x1, y1, x2, y2);
   g.cpX = g.cpY = 0;
 }
 
@@ -276,6 +285,10 @@ int bkColour(const Graphics& g) { return g.device->bkColour; }
 void putPixel(Graphics& g, int x, int y, int colour) {
   PixelWriter w(g, colour, kCopyPut, false);
   w.put(x, y);
+  if (VectorSink* v = g.device->vectors) {
+    const int ax = x + w.originX(), ay = y + w.originY();
+    v->fillRect(detail::vectorClip(g), {kSolidFill, colour & 15}, ax, ay, ax, ay);
+  }
 }
 
 int getPixel(const Graphics& g, int x, int y) {
@@ -290,6 +303,8 @@ void line(Graphics& g, int x1, int y1, int x2, int y2) {
   PixelWriter w(g, g.colour, g.writeMode, false);
   const int ox = w.originX(), oy = w.originY();
   strokeLine(g, w, LineSteps(x1 + ox, y1 + oy, x2 + ox, y2 + oy));
+  if (VectorSink* v = g.device->vectors)
+    v->line(detail::vectorClip(g), detail::vectorPen(g), x1 + ox, y1 + oy, x2 + ox, y2 + oy);
 }
 
 void moveTo(Graphics& g, int x, int y) {
@@ -315,6 +330,14 @@ void rectangle(Graphics& g, int x1, int y1, int x2, int y2) {
   const int ox = w.originX(), oy = w.originY();
   x1 += ox, x2 += ox, y1 += oy, y2 += oy;
   const LineSteps sides[4] = {{x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}};
+  if (VectorSink* v = g.device->vectors) {
+    const VectorClip clip = detail::vectorClip(g);
+    const VectorPen pen = detail::vectorPen(g);
+    v->line(clip, pen, x1, y1, x2, y1);
+    v->line(clip, pen, x2, y1, x2, y2);
+    v->line(clip, pen, x2, y2, x1, y2);
+    v->line(clip, pen, x1, y2, x1, y1);
+  }
   if (!xorMode) {
     for (const LineSteps& l : sides) strokeLine(g, w, l);
     return;

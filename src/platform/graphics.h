@@ -20,6 +20,8 @@ namespace detail {
 struct Scratch;
 }
 
+class VectorSink;  // vector_sink.h
+
 // Memory the primitives reuse between calls. It is not part of a surface's
 // value: a copy starts without it, and it is made on first use.
 class ScratchSpace {
@@ -48,6 +50,8 @@ struct Surface {
   int xAsp = 10000, yAsp = 10000;
   uint64_t version = 0;  // bumped by every change, so a presenter can skip an unchanged frame
   ScratchSpace scratch;
+  // Also hears every shape drawn, when set: an exported page's vectors.
+  VectorSink* vectors = nullptr;
 
   uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };

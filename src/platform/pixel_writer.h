@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/graphics.h"
+#include "platform/vector_sink.h"
 
 namespace kavo::gfx::detail {
 
@@ -17,6 +18,10 @@ struct ClipRect {
   bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 ClipRect clipRect(const Graphics& g);
+
+// The clip and the pen a vector sink hears the next shape with.
+VectorClip vectorClip(const Graphics& g);
+VectorPen vectorPen(const Graphics& g);
 
 class PixelWriter {
  public:

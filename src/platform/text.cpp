@@ -17,12 +17,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/glyph_cache.h"
 #include "platform/graphics.h"
 #include "platform/pixel_fonts.h"
 #include "platform/pixel_writer.h"
+#include "platform/vector_sink.h"
 
 namespace kavo::gfx {
 
@@ -211,11 +213,48 @@ struct ClippedPlot {
   void line(int x1, int y1, int x2, int y2) const { detail::walkLine(x1, y1, x2, y2, *this); }
 };
 
+// Tells a vector sink of the pixels of the text frame, a row's neighbours
+// together.
+struct VectorPlot {
+  const Placement& p;
+  VectorSink& sink;
+  VectorClip clip;
+  VectorFill ink;
+  int ox, oy;  // the viewport's origin
+
+  // Frame pixels (lx1, ly1) to (lx2, ly2), a run along a row.
+  void run(int lx1, int ly1, int lx2, int ly2) const {
+    int ax, ay, bx, by;
+    p.map(lx1, ly1, ax, ay);
+    p.map(lx2, ly2, bx, by);
+    sink.fillRect(clip, ink, std::min(ax, bx) + ox, std::min(ay, by) + oy, std::max(ax, bx) + ox,
+                  std::max(ay, by) + oy);
+  }
+  void operator()(int lx, int ly) const { run(lx, ly, lx, ly); }
+  void row(int lx, int ly, unsigned bits) const {
+    for (int k = 0; k < 8;) {
+      if (!(bits & (0x80u >> k))) {
+        ++k;
+        continue;
+      }
+      int end = k;
+      while (end + 1 < 8 && (bits & (0x80u >> (end + 1)))) ++end;
+      run(lx + k, ly, lx + end, ly);
+      k = end + 1;
+    }
+  }
+  void line(int x1, int y1, int x2, int y2) const { detail::walkLine(x1, y1, x2, y2, *this); }
+};
+
 // Runs `draw(plot)` with a DirectPlot when the frame's rectangle (x1, y1) -
 // (x2, y2), which holds every pixel of the text, lies inside the clip, else
-// with a ClippedPlot. Text is always copied, whatever the write mode says.
-template <class Draw>
+// with a ClippedPlot; on a surface with a vector sink, first with a
+// VectorPlot when the text is drawn as pixels (stroked text tells the sink
+// its strokes instead). Text is always copied, whatever the write mode says.
+template <bool VectorPixels = true, class Draw>
 void plotText(Graphics& g, const Placement& p, int x1, int y1, int x2, int y2, Draw&& draw) {
+  if (VectorSink* v = g.device->vectors; v && VectorPixels)
+    draw(VectorPlot{p, *v, detail::vectorClip(g), {kSolidFill, g.colour & 15}, g.viewport.x1, g.viewport.y1});
   detail::PixelWriter w(g, g.colour, kCopyPut, false);
   int ax, ay, bx, by;
   p.map(x1, y1, ax, ay);
@@ -404,9 +443,41 @@ void buildGlyph(detail::GlyphCache& cache, detail::GlyphSet& set, unsigned char 
   span.count = static_cast<uint16_t>(set.pixels.size() - span.first);
 }
 
+// Tells a vector sink of each stroke of the text, at the positions the
+// pixels are rounded from.
+void strokeVectors(Graphics& g, const Face& f, const Placement& p, std::string_view text) {
+  VectorSink& sink = *g.device->vectors;
+  const VectorClip clip = detail::vectorClip(g);
+  const int colour = g.colour & 15;
+  const double ox = g.viewport.x1 + p.x0, oy = g.viewport.y1 + p.y0;
+  std::vector<VectorPoint> stroke;
+  auto flush = [&] {
+    if (stroke.size() == 1) stroke.push_back(stroke.front());  // a dot
+    if (!stroke.empty()) sink.textStroke(clip, colour, stroke);
+    stroke.clear();
+  };
+  double pen = 0;
+  for (unsigned char c : text) {
+    const fonts::StrokeGlyph* gl = glyphOf(*f.stroke, c);
+    if (!gl) continue;
+    for (int i = 0; i < gl->count; ++i) {
+      const fonts::StrokePoint& pt = f.stroke->points[gl->first + i];
+      if (pt.x == fonts::kPenUp) {
+        flush();
+        continue;
+      }
+      const double lx = pen + (pt.x - gl->left) * f.sx, ly = (pt.y - fonts::kStrokeCapTop) * f.sy;
+      stroke.push_back(p.vertical ? VectorPoint{ox + ly, oy - lx} : VectorPoint{ox + lx, oy + ly});
+    }
+    flush();
+    pen += (gl->right - gl->left) * f.sx;
+  }
+}
+
 void drawStroked(Graphics& g, const Face& f, int x, int y, std::string_view text) {
   const int width = widthOf(f, text);
   const Placement p = place(g, x, y, width, heightOf(f));
+  if (g.device->vectors) strokeVectors(g, f, p, text);
   detail::Scratch& scratch = g.device->scratch.get();
   if (!scratch.glyphs) scratch.glyphs = std::make_unique<detail::GlyphCache>();
   detail::GlyphCache& cache = *scratch.glyphs;
@@ -414,7 +485,8 @@ void drawStroked(Graphics& g, const Face& f, int x, int y, std::string_view text
   // Brackets reach 4 units above the capitals and descenders 7 below the
   // baseline; strokes stay within the advance, give or take rounding.
   const int mx = 2, my = static_cast<int>(8 * f.sy) + 2;
-  plotText(g, p, -mx, -my, width + mx, static_cast<int>(kCapHeightUnits * f.sy) + my, [&](const auto& plot) {
+  const int bottom = static_cast<int>(kCapHeightUnits * f.sy) + my;
+  plotText<false>(g, p, -mx, -my, width + mx, bottom, [&](const auto& plot) {
     double pen = 0;
     for (unsigned char c : text) {
       const fonts::StrokeGlyph* gl = glyphOf(*f.stroke, c);

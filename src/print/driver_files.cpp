@@ -1,6 +1,7 @@
 #include "print/driver_files.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -75,8 +76,18 @@ bool isDriverDescription(std::string_view text, std::string_view name) {
   return driver.substr(0, 7) == "driver " && driver.substr(7) == name;
 }
 
+std::optional<std::string> findDriverFile(const std::string& fileName) {
+  if (std::optional<std::string> here = files::findFile(fileName)) return here;
+  std::error_code e;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", e);
+  if (e) return std::nullopt;
+  const std::filesystem::path installed = program.parent_path() / KAVO_DATA_FROM_BIN / fileName;
+  if (std::filesystem::is_regular_file(installed, e)) return installed.string();
+  return std::nullopt;
+}
+
 OpenResult checkDriverFile(std::string_view name) {
-  const std::optional<std::string> path = files::findFile(std::string(name) + ".BGI");
+  const std::optional<std::string> path = findDriverFile(std::string(name) + ".BGI");
   if (!path) return kDriverFileMissing;
   return isDriverDescription(fileBytes(*path, 4096), name) ? kOpened : kForeignDriverFile;
 }

@@ -49,6 +49,11 @@ bool writeDriverStatus(const DriverStatus& s);
 // the file, and returns the status code; -1 (values 0) without the file.
 int readDriverStatus(uint32_t& value1, uint32_t& value2, uint16_t& value3);
 
+// Where the driver file `fileName` ("X24.BGI") is: in the current directory
+// (in any case), else in the directory an installed Kavo keeps them in,
+// share/kavo beside the program's bin directory.
+std::optional<std::string> findDriverFile(const std::string& fileName);
+
 // Whether `text` describes the driver `name`.
 bool isDriverDescription(std::string_view text, std::string_view name);
 // Opening a driver that lives in a file: kOpened, kDriverFileMissing or

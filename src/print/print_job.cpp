@@ -90,8 +90,6 @@ void showPrinterTrouble(Context& ctx, int status) {
 }
 
 void printJob(Context& ctx) {
-  plan::Units& u = ctx.units;
-  const double driverScaleX = u.printScaleX, driverScaleY = u.printScaleY;
   console::Console& c = ctx.pf.display.console;
   ui::openWindow(
       ctx, 1, 1, 79, 24, ctx.config.helpFore, 7,
@@ -107,14 +105,7 @@ void printJob(Context& ctx) {
     ui::closeAllWindows(ctx);
     return;
   }
-  u.printMode = true;
-  drawPlanFooter(ctx);
-  u.printScaleX *= ui::fromReal48(ctx.config.scaleCorrectionX);
-  u.printScaleY *= ui::fromReal48(ctx.config.scaleCorrectionY);
-  plan::printReplay(ctx);
-  if (ctx.print.scaleMode) drawScaleLabel(ctx);
-  u.printScaleX = driverScaleX, u.printScaleY = driverScaleY;
-  u.printMode = false;
+  drawPage(ctx, ui::fromReal48(ctx.config.scaleCorrectionX), ui::fromReal48(ctx.config.scaleCorrectionY));
   closePrinterDevice(ctx, *page);
 
   uint32_t v1, v2;
@@ -126,6 +117,19 @@ void printJob(Context& ctx) {
     ui::waitAnyKey(ctx);
   }
   ui::closeAllWindows(ctx);
+}
+
+void drawPage(Context& ctx, double correctionX, double correctionY, const plan::Ink& ink) {
+  plan::Units& u = ctx.units;
+  const double pageScaleX = u.printScaleX, pageScaleY = u.printScaleY;
+  u.printMode = true;
+  drawPlanFooter(ctx);
+  u.printScaleX *= correctionX;
+  u.printScaleY *= correctionY;
+  plan::printReplay(ctx, ink);
+  if (ctx.print.scaleMode) drawScaleLabel(ctx);
+  u.printScaleX = pageScaleX, u.printScaleY = pageScaleY;
+  u.printMode = false;
 }
 
 void drawPlanFooter(Context& ctx) {

@@ -5,9 +5,7 @@
 
 #include <string>
 
-namespace kavo {
-struct Context;
-}
+#include "plan/ink.h"
 
 namespace kavo::print {
 
@@ -22,6 +20,13 @@ void showPrinterTrouble(Context& ctx, int status);
 // Opens the printer's device, draws the plan, footer and scale label on its
 // page, and closes it, which prints the page.
 void printJob(Context& ctx);
+// What the print job draws on the open device, with the page factors in
+// PrintScaleX and PrintScaleY: the footer, the plan through the page
+// transform (the factors times the corrections) and, to scale, the scale
+// label. Leaves the factors as they were and PrintMode off. An export draws
+// its page through here too, so a printout and an export cannot differ.
+void drawPage(Context& ctx, double correctionX, double correctionY,
+              const plan::Ink& ink = plan::Ink::paper());
 void drawPlanFooter(Context& ctx);
 void drawScaleLabel(Context& ctx);
 std::string scaleLabel(const Context& ctx);

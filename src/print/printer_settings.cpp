@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "context.h"
-#include "files/file_selection.h"
 #include "print/devices.h"
+#include "print/driver_files.h"
 #include "screen/program.h"
 
 namespace kavo::print {
@@ -70,7 +70,7 @@ std::string portName(int port) {
 
 bool landscape(const Context& ctx) { return ctx.config.orientation != 0; }
 
-bool extraDriversPresent() { return files::fileExists("DJ500B.BGI") || files::fileExists("X24.BGI"); }
+bool extraDriversPresent() { return findDriverFile("DJ500B.BGI") || findDriverFile("X24.BGI"); }
 
 void preparePrinterDriver(Context& ctx) {
   const int code = ctx.config.printerDriver;

@@ -45,7 +45,8 @@ std::string summaryName(int code);
 std::string portName(int port);
 
 bool landscape(const Context& ctx);
-// Whether a driver file ("DJ500B.BGI", "X24.BGI") is in the current directory.
+// Whether a driver file ("DJ500B.BGI", "X24.BGI") is in the current directory
+// or in the installed Kavo's.
 bool extraDriversPresent();
 
 // Installs the chosen printer's driver (once per run), and sets the mode

@@ -67,17 +67,20 @@ void showVideoRequirement(Context& ctx, std::string_view failure) {
   if (ui::readKeyFromSet(ctx, ui::keySet({ui::kEnter, ui::kEsc})) == ui::kEsc) exitProgram(ctx, 1);
 }
 
-void startProgram(Context& ctx) {
+void startProgram(Context& ctx, const std::string& planFile) {
   ui::initWindowStack(ctx);
   ctx.startupAttr = ctx.pf.display.console.attr;
-  titleScreen(ctx);
+  if (planFile.empty()) titleScreen(ctx);
   ui::readConfiguration(ctx);
   ctx.units.scaleFactor = 1;
   plan::initElementStore(ctx.plan, ctx.units.scaleFactor);
   ctx.draw.dimensionsInMm = ctx.metric();
   ctx.units.printScaleX = ctx.units.printScaleY = 1.0;
   platform::forceNumLock(ctx.pf);
-  ui::openingMenu(ctx);
+  if (planFile.empty())
+    ui::openingMenu(ctx);
+  else
+    ui::openPlanAtStart(ctx, planFile);
   ctx.draw.cursorPos = {319, 239};
   drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y);
   runDrawingLoop(ctx);
@@ -116,7 +119,7 @@ int saveUnsavedWork(Context& ctx) {
   return 0;
 }
 
-RunResult runProgram(Context& ctx) {
+RunResult runProgram(Context& ctx, const std::string& planFile) {
   // A lost display ends the process where it is found; the plan is saved first.
   platform::setDisplayLostHook(ctx.pf, [&ctx] { saveUnsavedWork(ctx); });
   struct Unhook {
@@ -125,7 +128,7 @@ RunResult runProgram(Context& ctx) {
   } unhook{ctx.pf};
   const files::CrashSave crashSave(ctx);
   try {
-    screen::startProgram(ctx);
+    screen::startProgram(ctx, planFile);
   } catch (const ProgramExit& e) {
     return {e.code, false};
   } catch (const platform::ScriptEnded&) {
@@ -135,9 +138,9 @@ RunResult runProgram(Context& ctx) {
   }
 }
 
-RunResult runProgram(platform::Platform& p) {
+RunResult runProgram(platform::Platform& p, const std::string& planFile) {
   Context ctx(p);
-  return runProgram(ctx);
+  return runProgram(ctx, planFile);
 }
 
 }  // namespace kavo

@@ -1,6 +1,7 @@
 // Start-up, the end of the program, and the run as a whole.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "context.h"
@@ -18,13 +19,15 @@ struct RunResult {
 int saveUnsavedWork(Context& ctx);
 
 // Runs the program from start-up to its end. A window close (or SIGTERM /
-// SIGHUP) first writes a modified plan to a recovery file.
-RunResult runProgram(Context& ctx);
-RunResult runProgram(platform::Platform& p);
+// SIGHUP) first writes a modified plan to a recovery file. With `planFile`
+// (a plan in the current directory, "HOUSE.PLN") the program starts on that
+// plan, without the title and the opening menu.
+RunResult runProgram(Context& ctx, const std::string& planFile = {});
+RunResult runProgram(platform::Platform& p, const std::string& planFile = {});
 
 namespace screen {
 
-[[noreturn]] void startProgram(Context& ctx);
+[[noreturn]] void startProgram(Context& ctx, const std::string& planFile = {});
 // The title, until Esc.
 void titleScreen(Context& ctx);
 // Shown when the graphics screen cannot be opened (`failure` says why):

@@ -39,9 +39,7 @@ void newPlan(Context& ctx) {
 }
 
 // Returns false when the loaded plan's measurement system was refused.
-bool loadFromDisk(Context& ctx) {
-  closeAllWindows(ctx);
-  const std::string selected = files::runFileSelection(ctx, files::FileOperation::kLoad);
+bool openPlan(Context& ctx, const std::string& selected) {
   if (files::fileExists(selected)) {
     plan::clearPlan(ctx.plan, ctx.units.scaleFactor);
     files::loadPlan(ctx, selected);
@@ -56,6 +54,11 @@ bool loadFromDisk(Context& ctx) {
   screen::showLineType(ctx, ctx.draw.lineType);
   screen::showSpeed(ctx);
   return true;
+}
+
+bool loadFromDisk(Context& ctx) {
+  closeAllWindows(ctx);
+  return openPlan(ctx, files::runFileSelection(ctx, files::FileOperation::kLoad));
 }
 
 // Returns true when the user chose to stay.
@@ -150,6 +153,17 @@ void openingMenu(Context& ctx) {
     }
   }
   screen::resetSpeed(ctx);
+}
+
+void openPlanAtStart(Context& ctx, const std::string& name) {
+  try {
+    if (openPlan(ctx, name)) {
+      screen::resetSpeed(ctx);
+      return;
+    }
+  } catch (const BackToOpeningMenu&) {
+  }
+  openingMenu(ctx);
 }
 
 void toggleMeasureSystem(Context& ctx) {

@@ -3,6 +3,8 @@
 // quit. It returns only with the drawing screen open on a plan.
 #pragma once
 
+#include <string>
+
 namespace kavo {
 struct Context;
 }
@@ -10,6 +12,10 @@ struct Context;
 namespace kavo::ui {
 
 void openingMenu(Context& ctx);
+// Start-up with a plan named on the command line: loads `name` from the
+// current directory and opens the drawing screen on it, as choosing it from
+// the opening menu would; a refused plan mode leads to the opening menu.
+void openPlanAtStart(Context& ctx, const std::string& name);
 // The option menu's USA / Metric switch.
 void toggleMeasureSystem(Context& ctx);
 

@@ -1,0 +1,48 @@
+// A plan exported without a window: its printed page as a PNG picture, or as
+// a PDF or SVG of vectors, with the footer and, to scale, the scale label.
+//
+// The page is letter paper, 8.5 x 11 inches (11 x 8.5 in landscape), at
+// `dpi` dots per inch both ways. A drawing-area pixel covers what it covers
+// on the printers: 1/64 inch times the paper factor of the print job (0.8
+// full size in portrait, 1 in landscape, 0.6698666 or 0.6329113 to scale).
+// Without a dpi the dots are as large as that, one a pixel; at full size
+// the page then also draws texts and dimensions as the screen shows them,
+// so the picture is the screen's.
+#pragma once
+
+#include <string>
+
+namespace kavo::exporting {
+
+enum class Format { kPng, kPdf, kSvg };
+
+struct ExportRequest {
+  std::string planPath, outPath;
+  Format format = Format::kPng;
+  bool toScale = false;
+  bool landscape = false;
+  int dpi = 0;  // 0: one dot a drawing-area pixel
+};
+
+// Dots per inch the command line accepts.
+constexpr int kMinDpi = 20, kMaxDpi = 600;
+
+struct PageGeometry {
+  double dpi = 0;
+  double factor = 0;  // page dots per drawing-area pixel, on both axes
+  int width_px = 0, height_px = 0;
+  double widthIn = 0, heightIn = 0;
+  bool screenForms = false;  // texts and dimensions as on the screen
+};
+PageGeometry pageGeometry(const ExportRequest& r, bool metric);
+
+// Exit codes of an export.
+enum ExportResult : int { kExported = 0, kNotWritten = 1, kBadPlan = 2 };
+
+// Draws the plan's page and writes it to r.outPath whole or not at all.
+// The owner's name for the footer comes from the settings file in the
+// current directory. Returns an ExportResult, with `error` saying what was
+// wrong.
+int exportPlan(const ExportRequest& r, std::string& error);
+
+}  // namespace kavo::exporting

@@ -1,0 +1,136 @@
+// The command line: what each form of it asks for, and a plan named on it
+// opened at start-up without the title and the opening menu.
+#include "export/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "files/plan_file.h"
+#include "session.h"
+
+namespace kavo {
+namespace {
+
+namespace fs = std::filesystem;
+using exporting::Command;
+using exporting::Format;
+
+TEST(CommandLine, EachFormAsksForItsCommand) {
+  struct Case {
+    std::vector<std::string_view> args;
+    Command::Kind kind;
+    std::string_view detail;  // the plan, the file written, or a part of the error
+  };
+  const Case cases[] = {
+      {{}, Command::kStart, ""},
+      {{"house.pln"}, Command::kStart, "house.pln"},
+      {{"--help"}, Command::kHelp, ""},
+      {{"-h"}, Command::kHelp, ""},
+      {{"--version"}, Command::kVersion, ""},
+      {{"export", "H.PLN", "h.png"}, Command::kExport, "h.png"},
+      {{"export", "--scale", "H.PLN", "--landscape", "h.PDF", "--dpi", "150"}, Command::kExport, "h.PDF"},
+      {{"export", "H.PLN", "h.svg", "--dpi=600"}, Command::kExport, "h.svg"},
+      {{"export", "H.PLN"}, Command::kWrong, "a plan file and a file to write"},
+      {{"export", "H.PLN", "h.png", "x.png"}, Command::kWrong, "a plan file and a file to write"},
+      {{"export", "H.PLN", "h.jpg"}, Command::kWrong, "must end in .png, .pdf or .svg"},
+      {{"export", "H.PLN", "h.png", "--dpi"}, Command::kWrong, "--dpi wants"},
+      {{"export", "H.PLN", "h.png", "--dpi", "19"}, Command::kWrong, "--dpi wants"},
+      {{"export", "H.PLN", "h.png", "--dpi", "601"}, Command::kWrong, "--dpi wants"},
+      {{"export", "H.PLN", "h.png", "--dpi", "150x"}, Command::kWrong, "--dpi wants"},
+      {{"export", "H.PLN", "h.png", "--colour"}, Command::kWrong, "no option --colour"},
+      {{"--print"}, Command::kWrong, "no option --print"},
+      {{"a.pln", "b.pln"}, Command::kWrong, "too many arguments"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (std::string_view a : c.args) line += std::string(a) + " ";
+    SCOPED_TRACE(line);
+    const Command command = exporting::parseCommandLine(c.args);
+    EXPECT_EQ(command.kind, c.kind) << command.error;
+    switch (c.kind) {
+      case Command::kStart: EXPECT_EQ(command.plan, c.detail); break;
+      case Command::kExport: EXPECT_EQ(command.request.outPath, c.detail); break;
+      case Command::kWrong:
+        EXPECT_NE(command.error.find(c.detail), std::string::npos) << command.error;
+        break;
+      default: break;
+    }
+  }
+  const std::vector<std::string_view> all = {"export", "--scale", "H.PLN", "--landscape",
+                                             "h.PDF",  "--dpi",   "150"};
+  const Command c = exporting::parseCommandLine(all);
+  EXPECT_EQ(c.request.planPath, "H.PLN");
+  EXPECT_EQ(c.request.format, Format::kPdf);
+  EXPECT_TRUE(c.request.toScale);
+  EXPECT_TRUE(c.request.landscape);
+  EXPECT_EQ(c.request.dpi, 150);
+}
+
+TEST(CommandLine, PlansAreNamedAsTheFileScreenNamesThem) {
+  for (std::string_view name : {"HOUSE.PLN", "house.pln", "A.Pln", "12345678.PLN"})
+    EXPECT_TRUE(exporting::isPlanFileName(name)) << name;
+  for (std::string_view name : {"123456789.PLN", ".PLN", "HOUSE", "HOUSE.PNG", "HOUSE.PLN.BAK", "A.B.PLN"})
+    EXPECT_FALSE(exporting::isPlanFileName(name)) << name;
+}
+
+// A saved plan of two lines, in the measurement system `metric`.
+void savePlan(const std::string& name, bool metric) {
+  plan::PlanState p;
+  plan::initElementStore(p, 1);
+  plan::appendElement(p, plan::makeElement(plan::kind::kLine, 100, 100, 300, 100, 0));
+  plan::appendElement(p, plan::makeElement(plan::kind::kLine, 300, 100, 300, 200, 1));
+  ASSERT_EQ(files::writeRecords(name, files::planRecords(p, metric ? 1 : 0), files::Create::kNewOnly), 0);
+}
+
+TEST(CommandLine, APlanNamedOnItOpensAtOnce) {
+  test::InTempDir dir;
+  savePlan("HOUSE.PLN", false);
+  test::Session s("", "");  // no keys: the title would wait for Esc
+  s.result = runProgram(s.ctx, "HOUSE.PLN");
+  EXPECT_TRUE(s.result.scriptEnded);
+  EXPECT_EQ(s.platform.display.mode, platform::DisplayMode::kGraphics);
+  EXPECT_EQ(s.elements(), 2);
+  EXPECT_EQ(s.ctx.files.planName, "HOUSE");
+  EXPECT_NE(s.pixel(200, 100), 0);  // replayed on the drawing screen
+  EXPECT_NE(s.pixel(300, 150), 0);
+}
+
+TEST(CommandLine, APlanOfTheOtherSystemAsksFirst) {
+  test::InTempDir dir;
+  savePlan("METRIC.PLN", true);
+  test::Session s("", "Esc");  // keep the opening menu rather than the plan
+  s.result = runProgram(s.ctx, "METRIC.PLN");
+  EXPECT_EQ(s.platform.display.mode, platform::DisplayMode::kText);
+  std::string shown;
+  for (int y = 1; y <= console::kRows; ++y)
+    for (int x = 1; x <= console::kColumns; ++x)
+      shown += static_cast<char>(console::cellAt(s.platform.display.console, x, y).ch);
+  EXPECT_NE(shown.find("Do you want to:"), std::string::npos);
+}
+
+TEST(CommandLine, APlanThatIsNotThereEndsBeforeTheWindow) {
+  test::InTempDir dir;
+  fs::create_directory("plans");
+  savePlan("plans/HOUSE.PLN", false);
+  struct Case {
+    const char* plan;
+    int exitCode;  // -1: the program starts
+  };
+  const Case cases[] = {{"plans/NOPE.PLN", 2}, {"plans/LONGNAMED.PLN", 2}, {"plans/HOUSE.PLN", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plan);
+    Command command;
+    command.plan = c.plan;
+    std::FILE* sink = std::tmpfile();
+    const std::optional<int> code = exporting::runCommandLine(command, sink, sink);
+    std::fclose(sink);
+    EXPECT_EQ(code.value_or(-1), c.exitCode);
+  }
+  EXPECT_EQ(fs::current_path(), dir.path / "plans");  // the plan's directory, where it is saved again
+}
+
+}  // namespace
+}  // namespace kavo

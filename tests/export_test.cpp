@@ -1,0 +1,199 @@
+// kavo export: a plan's printed page as PNG, PDF and SVG, checked against
+// the screen replay, the print job's own page, and the page read back by
+// poppler.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "export/export_page.h"
+#include "files/plan_file.h"
+#include "pdf_reader.h"
+#include "platform/frame.h"
+#include "print/print_job.h"
+#include "print_fixture.h"
+
+namespace kavo {
+namespace {
+
+namespace fs = std::filesystem;
+using exporting::ExportRequest;
+using exporting::Format;
+
+// A small house with walls, framing, a table, doors, dimensions, a text and
+// thick and dotted lines, drawn from the keyboard and saved.
+const fs::path kHouse = fs::path(KAVO_SOURCE_DIR) / "tests" / "fixtures" / "HOUSE.PLN";
+
+class Export : public ::testing::Test {
+ protected:
+  Export() { fs::copy_file(kHouse, "HOUSE.PLN"); }
+
+  // Exports; the error is the failure message.
+  void exportHouse(const ExportRequest& r) {
+    std::string error;
+    ASSERT_EQ(exporting::exportPlan(r, error), exporting::kExported) << error;
+  }
+
+  // The house in a drawing screen's context.
+  void load(test::Screen& s) {
+    files::LoadDamage damage;
+    ASSERT_TRUE(files::readPlanFile("HOUSE.PLN", s.ctx.plan, damage));
+  }
+
+  test::InTempDir dir;
+};
+
+TEST_F(Export, PngAtTheScreensScaleIsTheScreenReplay) {
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "house.png", .format = Format::kPng});
+  platform::Frame png;
+  ASSERT_TRUE(platform::readPng("house.png", png));
+  ASSERT_EQ(png.width, 680);  // letter paper at 80 dots an inch
+  ASSERT_EQ(png.height, 880);
+  EXPECT_EQ(png.palette[0].r, 0xFF);  // white paper, black dots
+  EXPECT_EQ(png.palette[1].r, 0x00);
+
+  test::Screen s;
+  load(s);
+  plan::clearDrawingArea(s.ctx.g());
+  plan::redrawPlan(s.ctx);
+  int lit = 0, footer = 0, beyond = 0;
+  for (int y = 0; y < png.height; ++y)
+    for (int x = 0; x < png.width; ++x) {
+      const bool dot = png.pixels[static_cast<size_t>(y) * png.width + x] != 0;
+      if (x >= 640 || y >= 480) {
+        beyond += dot;
+      } else if (y >= 470) {
+        footer += dot;
+      } else {
+        lit += dot;
+        ASSERT_EQ(dot, s.platform.display.screen.at(x, y) != 0) << "at (" << x << ", " << y << ")";
+      }
+    }
+  EXPECT_GT(lit, 5000);
+  EXPECT_GT(footer, 20);  // "Plan by:" under the drawing area
+  EXPECT_EQ(beyond, 0);
+}
+
+// The export draws through the print job's own page: at a printer's dpi the
+// PNG's dots are that printer's page, footer and scale label included.
+TEST_F(Export, PngAtAPrintersDpiIsThePrintersPage) {
+  for (const bool toScale : {false, true}) {
+    SCOPED_TRACE(toScale ? "to scale" : "full size");
+    exportHouse({.planPath = "HOUSE.PLN",
+                 .outPath = "house.png",
+                 .format = Format::kPng,
+                 .toScale = toScale,
+                 .dpi = 180});
+    platform::Frame png;
+    ASSERT_TRUE(platform::readPng("house.png", png));
+
+    test::Screen s;
+    load(s);
+    s.ctx.print.scaleMode = toScale;
+    test::choosePrinter(s.ctx, print::kDotMatrix24, false);
+    std::unique_ptr<print::PrinterPage> page;
+    ASSERT_EQ(print::openPrinterDevice(s.ctx, s.ctx.print.graphDriver, s.ctx.print.graphMode, page),
+              print::kOpened);
+    print::drawPage(s.ctx, 1.0, 1.0);
+    gfx::attach(s.ctx.g(), s.platform.display.screen);
+    const print::PageBitmap printed = print::packPage(page->surface);
+    ASSERT_EQ(png.width, printed.width);
+    ASSERT_EQ(png.height, printed.height);
+    int differing = 0;
+    for (int y = 0; y < png.height; ++y)
+      for (int x = 0; x < png.width; ++x)
+        differing += (png.pixels[static_cast<size_t>(y) * png.width + x] != 0) != printed.at(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+// The length of the longest run of dots along a row.
+int longestRun(const print::PageBitmap& dots) {
+  int longest = 0;
+  for (int y = 0; y < dots.height; ++y)
+    for (int x = 0, run = 0; x < dots.width; ++x) {
+      run = dots.at(x, y) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  return longest;
+}
+
+TEST_F(Export, PdfIsThePageAtItsTrueSizeInVectors) {
+  // A line of 96 pixels, 8 feet of a USA plan, with its end pixels: 97.
+  test::Screen s;
+  s.add(plan::kind::kLine, 100, 200, 196, 200);
+  ASSERT_EQ(files::writeRecords("LINE.PLN", files::planRecords(s.ctx.plan, 0), files::Create::kNewOnly), 0);
+  struct Case {
+    const char* name;
+    bool toScale, landscape;
+    const char* pageSize;
+    double inchesPerPixel;
+  };
+  const Case cases[] = {
+      {"full size", false, false, "612 x 792", 1 / 80.0},
+      {"landscape", false, true, "792 x 612", 1 / 64.0},
+      {"to scale, 1/8 inch a foot", true, false, "612 x 792", print::kScaledUsaFactor / 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    ASSERT_EQ(exporting::exportPlan({"LINE.PLN", "line.pdf", Format::kPdf, c.toScale, c.landscape}, error),
+              exporting::kExported)
+        << error;
+    EXPECT_EQ(test::pdfPageSize("line.pdf"), c.pageSize);
+    EXPECT_EQ(test::pdfImageCount("line.pdf"), 0);
+    constexpr int kDpi = 300;
+    const double y = 200.5 * c.inchesPerPixel;
+    const test::PdfRaster r = test::rasterizePdf("line.pdf", kDpi, kDpi, 0, y - 0.05, 4, 0.1);
+    ASSERT_GT(r.dots.width, 0);
+    EXPECT_NEAR(longestRun(r.dots), 97 * c.inchesPerPixel * kDpi, 3);
+  }
+}
+
+TEST_F(Export, SvgHoldsPathsAndNoPicture) {
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "house.svg", .format = Format::kSvg});
+  std::ifstream in("house.svg");
+  const std::string svg(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(svg.find("width=\"612pt\" height=\"792pt\""), std::string::npos);
+  EXPECT_EQ(svg.find("<image"), std::string::npos);
+  int paths = 0;
+  for (size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) ++paths;
+  EXPECT_GT(paths, 100);                                           // lines, outlines and text strokes
+  EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);      // the dotted line
+  EXPECT_NE(svg.find("stroke-linecap:round"), std::string::npos);  // the strokes of "Kitchen"
+}
+
+TEST_F(Export, APlanThatCannotBeReadWholeIsRefused) {
+  const std::string house = test::fileBytes("HOUSE.PLN");
+  struct Case {
+    const char* name;
+    std::string bytes;  // the plan file; none for "missing"
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", "", "No such file"},
+      {"shorter than a record", house.substr(0, 40), "not a plan file"},
+      {"a record cut short", house.substr(0, 83 * 4 + 20), "damaged"},
+      {"no end record", house.substr(0, 83 * 4), "no end record"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove("X.PLN");
+    if (!c.bytes.empty()) std::ofstream("X.PLN", std::ios::binary) << c.bytes;
+    std::string error;
+    EXPECT_EQ(exporting::exportPlan({"X.PLN", "x.pdf", Format::kPdf}, error), exporting::kBadPlan);
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists("x.pdf"));
+  }
+  std::string error;
+  EXPECT_EQ(exporting::exportPlan({"HOUSE.PLN", "no-such-dir/x.png", Format::kPng}, error),
+            exporting::kNotWritten);
+  EXPECT_NE(error.find("no-such-dir/x.png"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace kavo

@@ -1,0 +1,19 @@
+// Writes the program's icon (src/platform/icon.h) as a PNG file for the
+// desktop, at build time:  icongen SCALE OUT.png  makes it SCALE x 32 pixels.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/icon.h"
+
+int main(int argc, char** argv) {
+  const int scale = argc == 3 ? std::atoi(argv[1]) : 0;
+  if (scale < 1 || scale > 16) {
+    std::fprintf(stderr, "usage: icongen SCALE OUT.png\n");
+    return 2;
+  }
+  if (!kavo::platform::writePng(kavo::platform::iconFrame(scale), argv[2])) {
+    std::fprintf(stderr, "icongen: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
