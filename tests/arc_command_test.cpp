@@ -9,10 +9,13 @@
 #include "plan/angles.h"
 #include "plan/renderer.h"
 #include "screen_fixture.h"
+#include "script_helpers.h"
 #include "session.h"
 
 namespace kavo {
 namespace {
+
+using test::times;
 
 using commands::Arc;
 using test::Session;
@@ -26,12 +29,6 @@ int count(const Session& s, int x1, int y1, int x2, int y2, int colour) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) n += s.pixel(x, y) == colour;
   return n;
-}
-
-std::string times(int n, const std::string& key) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += key + " ";
-  return s;
 }
 
 TEST(Angles, ArcTan2AndDegreesOf) {

@@ -6,21 +6,18 @@
 #include <vector>
 
 #include "screen_fixture.h"
+#include "script_helpers.h"
 #include "session.h"
 #include "test_support.h"
 
 namespace kavo {
 namespace {
 
+using test::times;
+
 using test::Session;
 
 constexpr int kDrawFore = 1, kShade = 11;
-
-std::string times(int n, const std::string& key) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += key + " ";
-  return s;
-}
 
 int count(const gfx::Surface& d, int x1, int y1, int x2, int y2, int colour) {
   int n = 0;

@@ -10,6 +10,7 @@
 #include "plan/renderer.h"
 #include "records.h"
 #include "screen_fixture.h"
+#include "script_helpers.h"
 #include "session.h"
 
 namespace kavo {
@@ -21,13 +22,6 @@ using test::Session;
 
 constexpr int kDrawFore = 1, kPromptColour = 4;
 constexpr int kX = 319, kY = 239, kStep = 12;
-
-int promptPixels(const Session& s) {
-  int n = 0;
-  for (int y = 15; y < 100; ++y)
-    for (int x = 0; x < 640; ++x) n += s.pixel(x, y) == kPromptColour;
-  return n;
-}
 
 int litIn(const Session& s, int x1, int y1, int x2, int y2) {
   int n = 0;
@@ -110,7 +104,7 @@ TEST(CircleCommand, ThePositionPromptShowsEvenWithPromptsOff) {
   for (const Case& c : cases) {
     Session s(c.script);
     s.run();
-    EXPECT_EQ(promptPixels(s) > 100, c.shown) << c.script;
+    EXPECT_EQ(test::promptPixels(s.platform.display.screen) > 100, c.shown) << c.script;
   }
 }
 

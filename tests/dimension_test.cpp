@@ -14,10 +14,13 @@
 #include "plan/renderer.h"
 #include "plan/undo.h"
 #include "screen_fixture.h"
+#include "script_helpers.h"
 #include "session.h"
 
 namespace kavo {
 namespace {
+
+using test::promptPixels;
 
 using plan::kind::kDimension;
 using test::Session;
@@ -44,14 +47,6 @@ Extent extentIn(const gfx::Surface& s, int x1, int y1, int x2, int y2) {
         maxY = std::max(maxY, y);
   if (maxX < minX) return {};
   return {maxX - minX + 1, maxY - minY + 1};
-}
-
-// Pixels in the prompt colour where the prompt lines go.
-int promptPixels(const gfx::Surface& s) {
-  int n = 0;
-  for (int y = 15; y <= 110; ++y)
-    for (int x = 0; x < 640; ++x) n += s.at(x, y) == 4;
-  return n;
 }
 
 std::vector<uint8_t> region(const gfx::Surface& s, int x1, int y1, int x2, int y2) {

@@ -14,11 +14,16 @@
 #include "plan/undo.h"
 #include "platform/frame.h"
 #include "screen_fixture.h"
+#include "script_helpers.h"
 #include "session.h"
 #include "test_support.h"
 
 namespace kavo {
 namespace {
+
+using test::cursorTo;
+using test::moves;
+using test::promptPixels;
 
 using plan::kind::kDoor;
 using test::Session;
@@ -33,33 +38,10 @@ int litIn(const gfx::Surface& s, int x1, int y1, int x2, int y2) {
   return n;
 }
 
-int promptPixels(const gfx::Surface& s) {
-  int n = 0;
-  for (int y = 15; y <= 110; ++y)
-    for (int x = 0; x < 640; ++x) n += s.at(x, y) == kPromptColour;
-  return n;
-}
-
 std::vector<uint8_t> promptBand(const Session& s) {
   const auto& p = s.platform.display.screen.pixels;
   return {p.begin() + 15 * 640, p.begin() + 111 * 640};
 }
-
-// Keys that move the cursor by (dx, dy): keypad steps of 12 pixels (the
-// speed a new plan starts with), then arrow keys.
-std::string moves(int dx, int dy) {
-  std::string keys;
-  auto axis = [&](int d, const char* step, const char* back, const char* pixel, const char* pixelBack) {
-    for (int i = 0; i < std::abs(d) / 12; ++i) keys += std::string(d > 0 ? step : back) + " ";
-    for (int i = 0; i < std::abs(d) % 12; ++i) keys += std::string(d > 0 ? pixel : pixelBack) + " ";
-  };
-  axis(dx, "6", "4", "Right", "Left");
-  axis(dy, "2", "8", "Down", "Up");
-  return keys;
-}
-
-// From where a new plan puts the cursor, (319, 239).
-std::string cursorTo(int x, int y) { return moves(x - 319, y - 239); }
 
 plan::PlanElement door(int x1, int y1, int x2, int y2, const char* swing, uint16_t style = 0) {
   plan::PlanElement e = plan::makeElement(kDoor, x1, y1, x2, y2, style);

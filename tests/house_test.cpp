@@ -5,26 +5,15 @@
 #include <string>
 
 #include "plan/renderer.h"
+#include "script_helpers.h"
 #include "session.h"
 #include "test_support.h"
 
 namespace kavo {
 namespace {
 
-// Keypad steps of 12 pixels, then arrow keys for the rest.
-std::string moves(int dx, int dy) {
-  std::string keys;
-  auto axis = [&](int d, const char* step, const char* back, const char* pixel, const char* pixelBack) {
-    for (int i = 0; i < std::abs(d) / 12; ++i) keys += std::string(d > 0 ? step : back) + " ";
-    for (int i = 0; i < std::abs(d) % 12; ++i) keys += std::string(d > 0 ? pixel : pixelBack) + " ";
-  };
-  axis(dx, "6", "4", "Right", "Left");
-  axis(dy, "2", "8", "Down", "Up");
-  return keys;
-}
-
-// * centres the cursor at (319, 234); then on to (x, y).
-std::string at(int x, int y) { return "* " + moves(x - 319, y - 234); }
+using test::at;
+using test::moves;
 
 std::string houseKeys() {
   std::string k = "F5 ";  // no cross hairs in the picture

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "plan/renderer.h"
+#include "script_helpers.h"
 #include "session.h"
 
 namespace kavo {
 namespace {
+
+using test::times;
 
 using test::Session;
 
@@ -16,12 +19,6 @@ constexpr int kDrawFore = 1;
 // At the default cursor (319, 239): the text's centre line is raised by
 // r = 5 (half the 6-pixel capital, and 2), and the next line is 7 lower.
 constexpr int kRaisedY = 234, kNextLineY = 246;
-
-std::string times(int n, const std::string& key) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += key + " ";
-  return s;
-}
 
 int textWidth(Session& s, const std::string& text) {
   plan::setElementTextStyle(s.ctx.g());
@@ -167,10 +164,8 @@ TEST(TextCommand, TheCursorStaysInTheDrawingArea) {
     int y;
   };
   const Case cases[] = {
-      {times(20, "8") + "Up Up Ins Esc", 0},
-      {times(20, "8") + "Ins Enter", 7},
-      {times(20, "2") + "Ins Enter", 469},
-      {times(20, "2") + "Ins Esc", 464},
+      {times(20, "8") + "Up Up Ins Esc", 0}, {times(20, "8") + "Ins Enter", 7},
+      {times(20, "2") + "Ins Enter", 469},   {times(20, "2") + "Ins Esc", 464},
       {times(20, "8") + "Up Up Ins a", 0},  // while typing at the top (found by the monkey)
   };
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "plan/renderer.h"
 #include "records.h"
 #include "screen_fixture.h"
+#include "script_helpers.h"
 #include "session.h"
 
 namespace kavo {
@@ -24,13 +25,6 @@ constexpr int kDrawFore = 1, kPromptColour = 4;
 
 // A new plan's cursor starts at (319, 239) and a keypad step is 12 pixels.
 constexpr int kX = 319, kY = 239, kStep = 12;
-
-int promptPixels(const Session& s) {
-  int n = 0;
-  for (int y = 15; y < 100; ++y)
-    for (int x = 0; x < 640; ++x) n += s.pixel(x, y) == kPromptColour;
-  return n;
-}
 
 // ---------------------------------------------------------------------------
 // The chain
@@ -150,11 +144,11 @@ TEST(WallCommand, PromptsShowEvenWithPromptsOff) {
   for (const char* script : {"Alt+W Enter", "Ctrl+Backspace Alt+W Enter", "Ctrl+Backspace Alt+W Enter Esc"}) {
     Session s(script);
     s.run();
-    EXPECT_GT(promptPixels(s), 100) << script;
+    EXPECT_GT(test::promptPixels(s.platform.display.screen), 100) << script;
   }
   Session s("Alt+W Enter Esc F9");
   s.run();
-  EXPECT_EQ(promptPixels(s), 0);
+  EXPECT_EQ(test::promptPixels(s.platform.display.screen), 0);
 }
 
 TEST(WallCommand, EscEndsTheChainAndKeepsWhatWasBuilt) {

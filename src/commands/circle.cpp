@@ -25,8 +25,6 @@ constexpr Prompt kRimPrompt{"Move the Rim with the Cursor", "Then Press ENTER", 
 constexpr Prompt kPositionPrompt{"Position the Circle with the cursor", "Then Press ENTER",
                                  "or Press \"=\" for a double Wall"};
 
-void toggleCursor(Context& ctx) { screen::drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y); }
-
 plan::PlanElement ovalAt(Point centre, Point radii) {
   return plan::makeElement(plan::kind::kOval, centre.x, centre.y, radii.x, radii.y, 0);
 }
@@ -39,16 +37,7 @@ void circleCommand(Context& ctx) {
   DrawingState& d = ctx.draw;
   if (refuseWhenFull(ctx)) return toggleCursor(ctx);
   showPrompt(ctx, kCentrePrompt);
-  d.anchorPoint = d.cursorPos;
-  screen::showOdometers(ctx);
-  for (uint8_t key = 0; key != kEnter;) {
-    key = readCommandKey(ctx).code;
-    toggleCursor(ctx);
-    if (key == kEsc) return screen::replayPlan(ctx);
-    moveByCursorKey(ctx);
-    toggleCursor(ctx);
-    screen::showOdometers(ctx);
-  }
+  if (!takeFirstPoint(ctx)) return;
 
   erasePrompt(ctx, kCentrePrompt);
   showPrompt(ctx, kRimPrompt);

@@ -1,6 +1,7 @@
 #include "commands/command_keys.h"
 
 #include "screen/cursor.h"
+#include "screen/status_bar.h"
 #include "ui/keys.h"
 #include "ui/questions.h"
 
@@ -43,6 +44,25 @@ bool isCursorKey(uint8_t code) {
 bool moveByCursorKey(Context& ctx) {
   if (!isCursorKey(ctx.draw.key)) return false;
   screen::moveCursorKey(ctx);
+  return true;
+}
+
+void toggleCursor(Context& ctx) { screen::drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y); }
+
+bool takeFirstPoint(Context& ctx) {
+  ctx.draw.anchorPoint = ctx.draw.cursorPos;
+  screen::showOdometers(ctx);
+  for (uint8_t key = 0; key != ui::kEnter;) {
+    key = readCommandKey(ctx).code;
+    toggleCursor(ctx);
+    if (key == ui::kEsc) {
+      screen::replayPlan(ctx);
+      return false;
+    }
+    moveByCursorKey(ctx);
+    toggleCursor(ctx);
+    screen::showOdometers(ctx);
+  }
   return true;
 }
 

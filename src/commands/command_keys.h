@@ -24,6 +24,14 @@ bool isCursorKey(uint8_t code);
 // Moves the cursor by the key last read when it is a cursor key; returns
 // whether it was.
 bool moveByCursorKey(Context& ctx);
+// Draws the cursor where it is, or takes it off there: it is drawn in
+// exclusive-or.
+void toggleCursor(Context& ctx);
+// The first point of a command: the cursor moves by the cursor keys, the
+// odometers measuring from where it started, until Enter takes the point
+// (true) or Esc cancels the command (false, the plan replayed). Other keys
+// are ignored.
+bool takeFirstPoint(Context& ctx);
 // Beeps when Ctrl or Alt came with the key last read (the key still counts).
 void beepIfCtrlOrAlt(Context& ctx);
 

@@ -24,8 +24,6 @@ constexpr Prompt kSecondCornerPrompt{"Use CURSOR to create the desired Rectangle
                                      "Press the <=> key for a Double Wall",
                                      "<F> shows FRAMING <R> for a Rectangle"};
 
-void toggleCursor(Context& ctx) { screen::drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y); }
-
 plan::PlanElement rectangleBetween(Point a, Point b) {
   return plan::makeElement(plan::kind::kRectangle, a.x, a.y, b.x, b.y, 0);
 }
@@ -40,16 +38,7 @@ void rectangleCommand(Context& ctx) {
   DrawingState& d = ctx.draw;
   if (refuseWhenFull(ctx)) return toggleCursor(ctx);
   showPrompt(ctx, kFirstCornerPrompt);
-  d.anchorPoint = d.cursorPos;
-  screen::showOdometers(ctx);
-  for (uint8_t key = 0; key != kEnter;) {
-    key = readCommandKey(ctx).code;
-    toggleCursor(ctx);
-    if (key == kEsc) return screen::replayPlan(ctx);
-    moveByCursorKey(ctx);
-    toggleCursor(ctx);
-    screen::showOdometers(ctx);
-  }
+  if (!takeFirstPoint(ctx)) return;
 
   const Point first = d.cursorPos;
   d.anchorPoint = first;

@@ -28,8 +28,6 @@ void showWallPrompt(Context& ctx, std::string_view first, std::string_view secon
   ui::showPromptLines(ctx, first, second, "", colour);
 }
 
-void toggleCursor(Context& ctx) { screen::drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y); }
-
 bool samePoint(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 
 // Appends the segment from the anchor to the cursor and draws it.
