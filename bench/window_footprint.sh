@@ -16,6 +16,7 @@ cd "$work"
 "$kavo" >out.txt 2>err.txt &
 app=$!
 focus_window >/dev/null || { echo "no window"; cat err.txt; exit 1; }
+to_new_plan
 # A line, and z, which beeps; then the tones' device has time to close.
 xdotool key --delay 40 Return KP_6 KP_6 Return z
 sleep 2
