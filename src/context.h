@@ -3,7 +3,6 @@
 // screen. A test starts from a fresh one.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -41,7 +40,6 @@ struct DrawingState {
   uint8_t key = 0;  // the last key read by the loop or a command
   bool tutorialActive = false;
   int tutorialScreen = 0;         // the tutorial page shown last, 1 to 9; 0 before the first
-  std::bitset<256> tutorialKeys;  // the key codes the page lets through
 };
 
 // Thrown to end the run with an exit code; runProgram catches it.

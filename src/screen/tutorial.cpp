@@ -126,7 +126,6 @@ void tutorialStep(Context& ctx, bool forward) {
   d.tutorialActive = true;
   if (d.tutorialScreen <= kTutorialPages - 1) ++d.tutorialScreen;
   if (d.tutorialScreen < 1 || d.tutorialScreen > kTutorialPages) return endTutorial(ctx);
-  d.tutorialKeys = pageKeys(d.tutorialScreen);
   if (d.tutorialScreen == 4) {
     d.linePending = false;
     clearOdometers(ctx);
@@ -153,7 +152,7 @@ void endTutorial(Context& ctx) {
 
 void tutorialKeyFilter(Context& ctx) {
   const uint8_t c = ui::readKeyRaw(ctx);
-  const std::bitset<256>& allowed = ctx.draw.tutorialKeys;
+  const KeySet allowed = pageKeys(ctx.draw.tutorialScreen);
   if (c != 0 && allowed.test(c)) return platform::pushKey(ctx.pf, 0, c);
   if (c == 0) {
     const uint8_t s = ui::readKeyRaw(ctx);
