@@ -271,6 +271,28 @@ TEST(Graphics, CircleIsRoundAndClosed) {
   EXPECT_EQ(c.surface.at(20, 15), 2);
 }
 
+// Outlines far larger than the surface, up to radii whose decision values
+// pass 64 bits: only the part on the surface is drawn, exactly where it lies.
+TEST(Graphics, HugeOutlinesMeetTheSurfaceWhereTheyShould) {
+  for (const int r : {16000, 16385, 47073, 300000, 4194304}) {
+    Canvas c;
+    circle(c.g, 20, 10 - r, r);  // its lowest point is (20, 10)
+    EXPECT_EQ(c.surface.at(20, 10), 15) << r;
+    EXPECT_EQ(c.surface.at(20, 11), 0) << r;
+    EXPECT_EQ(c.surface.at(20, 9), 0) << r;
+    Canvas wide;
+    ellipse(wide.g, -r + 5, 15, 0, 360, r, 3);  // a flat one whose right end is (5, 15)
+    EXPECT_EQ(wide.surface.at(5, 15), 15) << r;
+    EXPECT_EQ(wide.surface.at(6, 15), 0) << r;
+    Canvas around;  // the surface lies inside: filled, and no outline on it
+    around.g.fill = {kSolidFill, 2};
+    fillEllipse(around.g, 20, 15, r, r);
+    EXPECT_TRUE(std::all_of(around.surface.pixels.begin(), around.surface.pixels.end(), [](uint8_t p) {
+      return p == 2;
+    })) << r;
+  }
+}
+
 TEST(FloodFill, FillsASerpentineAcrossTheWholeScreen) {
   // A one-pixel corridor winding through every row of a 640 x 480 screen:
   // a recursive fill would run hundreds of thousands of calls deep.

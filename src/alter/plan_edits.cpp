@@ -28,11 +28,6 @@ constexpr double kStoredSizeLimit = 1000, kSmallestStoredSize = 0.05;
 // How near the cursor the anchor of a round shape, figure or door must be.
 constexpr int kPickReach = 20;
 
-int16_t clamp16(long long v) {
-  return static_cast<int16_t>(
-      std::clamp<long long>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-
 // The elements a whole-plan change goes over: slots 1 to NextSlot - 1.
 template <class Each>
 void forEachElement(PlanState& plan, Each&& each) {
@@ -78,11 +73,11 @@ void exchangeY(PlanElement& e) {
 void mirror(PlanElement& e, bool horizontal, bool wallCornerSwap) {
   const bool twoPoints = !isOnePointKind(e.kind);
   if (horizontal) {
-    e.x1 = clamp16(kMirrorX - e.x1);
-    if (twoPoints) e.x2 = clamp16(kMirrorX - e.x2);
+    e.x1 = plan::saturated16(kMirrorX - e.x1);
+    if (twoPoints) e.x2 = plan::saturated16(kMirrorX - e.x2);
   } else {
-    e.y1 = clamp16(kMirrorY - e.y1);
-    if (twoPoints) e.y2 = clamp16(kMirrorY - e.y2);
+    e.y1 = plan::saturated16(kMirrorY - e.y1);
+    if (twoPoints) e.y2 = plan::saturated16(kMirrorY - e.y2);
   }
   if (plan::isFigureKind(e.kind)) {
     // A horizontal mirror turns variant 1 into its half turn 3; a vertical
@@ -117,12 +112,12 @@ void mirror(PlanElement& e, bool horizontal, bool wallCornerSwap) {
 
 // Widens `b` to take in v - r and v + r.
 void takeInX(Box& b, long long v, long long r = 0) {
-  b.left = static_cast<int>(std::min<long long>(b.left, clamp16(v - std::abs(r))));
-  b.right = static_cast<int>(std::max<long long>(b.right, clamp16(v + std::abs(r))));
+  b.left = static_cast<int>(std::min<long long>(b.left, plan::saturated16(v - std::abs(r))));
+  b.right = static_cast<int>(std::max<long long>(b.right, plan::saturated16(v + std::abs(r))));
 }
 void takeInY(Box& b, long long v, long long r = 0) {
-  b.top = static_cast<int>(std::min<long long>(b.top, clamp16(v - std::abs(r))));
-  b.bottom = static_cast<int>(std::max<long long>(b.bottom, clamp16(v + std::abs(r))));
+  b.top = static_cast<int>(std::min<long long>(b.top, plan::saturated16(v - std::abs(r))));
+  b.bottom = static_cast<int>(std::max<long long>(b.bottom, plan::saturated16(v + std::abs(r))));
 }
 
 bool insideArea(const PlanElement& e, const Box& a) {
@@ -194,11 +189,11 @@ Box planExtent(const PlanState& plan) {
 }
 
 void shiftElement(PlanElement& e, int dx, int dy) {
-  e.x1 = clamp16(static_cast<long long>(e.x1) + dx);
-  e.y1 = clamp16(static_cast<long long>(e.y1) + dy);
+  e.x1 = plan::saturated16(static_cast<long long>(e.x1) + dx);
+  e.y1 = plan::saturated16(static_cast<long long>(e.y1) + dy);
   if (isOnePointKind(e.kind)) return;
-  e.x2 = clamp16(static_cast<long long>(e.x2) + dx);
-  e.y2 = clamp16(static_cast<long long>(e.y2) + dy);
+  e.x2 = plan::saturated16(static_cast<long long>(e.x2) + dx);
+  e.y2 = plan::saturated16(static_cast<long long>(e.y2) + dy);
 }
 
 void shiftPlan(PlanState& plan, int dx, int dy) {

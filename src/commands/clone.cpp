@@ -27,10 +27,10 @@ void endWithReplay(Context& ctx) {
 
 plan::PlanElement cloneAt(const plan::PlanElement& source, int x, int y) {
   plan::PlanElement copy = source;
-  copy.x1 = static_cast<int16_t>(x), copy.y1 = static_cast<int16_t>(y);
+  copy.x1 = plan::saturated16(x), copy.y1 = plan::saturated16(y);
   if (!keepsItsSecondPoint(source.kind)) {
-    copy.x2 = static_cast<int16_t>(x + (source.x2 - source.x1));
-    copy.y2 = static_cast<int16_t>(y + (source.y2 - source.y1));
+    copy.x2 = plan::saturated16(x + (source.x2 - source.x1));
+    copy.y2 = plan::saturated16(y + (source.y2 - source.y1));
   }
   return copy;
 }

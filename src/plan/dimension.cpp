@@ -113,8 +113,8 @@ std::string formatLength(const Context& ctx, int n) {
 }
 
 void drawDimension(Context& ctx, const PlanElement& e, const Ink& ink) {
-  auto pageX = [&](int v) -> int { return toPageX(ctx.units, static_cast<int16_t>(v)); };
-  auto pageY = [&](int v) -> int { return toPageY(ctx.units, static_cast<int16_t>(v)); };
+  auto pageX = [&](int v) { return toPageX(ctx.units, v); };
+  auto pageY = [&](int v) { return toPageY(ctx.units, v); };
   gfx::Graphics& g = ctx.g();
   int x2 = e.x2, y2 = e.y2;
   const bool horizontal = std::abs(e.x1 - x2) > std::abs(e.y1 - y2);

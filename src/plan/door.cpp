@@ -47,8 +47,8 @@ void drawDoor(Context& ctx, const PlanElement& e, const Ink& ink) {
   if (code < kFirstSwing || code > kLastSwing) return;
   const Swing& sw = kSwings[code];
   const bool vertical = code <= 4;
-  auto pageX = [&](int v) -> int { return toPageX(ctx.units, static_cast<int16_t>(v)); };
-  auto pageY = [&](int v) -> int { return toPageY(ctx.units, static_cast<int16_t>(v)); };
+  auto pageX = [&](int v) { return toPageX(ctx.units, v); };
+  auto pageY = [&](int v) { return toPageY(ctx.units, v); };
   gfx::Graphics& g = ctx.g();
 
   const int w = std::max(std::abs(e.x1 - e.x2), std::abs(e.y1 - e.y2));

@@ -11,7 +11,7 @@ void drawDoubleOval(Context& ctx, const PlanElement& e, const Ink&) {
   gfx::Graphics& g = ctx.g();
   const int x = toPageX(u, e.x1), y = toPageY(u, e.y1);
   const int rx = toPageX(u, e.x2), ry = toPageY(u, e.y2);
-  const int s = toPageX(u, static_cast<int16_t>(textAsInt(e)));
+  const int s = toPageX(u, textAsInt(e));
   gfx::ellipse(g, x, y, 0, 360, rx, ry);
   if (rx - s > 0 && ry - s > 0) gfx::ellipse(g, x, y, 0, 360, rx - s, ry - s);
 }

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace kavo::plan {
 
 PlanElement makeElement(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t style) {
   PlanElement e;
   e.kind = kind;
-  e.x1 = static_cast<int16_t>(x1), e.y1 = static_cast<int16_t>(y1);
-  e.x2 = static_cast<int16_t>(x2), e.y2 = static_cast<int16_t>(y2);
+  e.x1 = saturated16(x1), e.y1 = saturated16(y1);
+  e.x2 = saturated16(x2), e.y2 = saturated16(y2);
   e.style = style;
   return e;
 }
@@ -26,7 +27,12 @@ void setText(PlanElement& e, std::string_view text) {
 
 int textAsInt(const PlanElement& e) {
   const std::string s = textOf(e);
-  return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
+  return saturated16(std::strtol(s.c_str(), nullptr, 10));
+}
+
+int16_t saturated16(long long v) {
+  return static_cast<int16_t>(
+      std::clamp<long long>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 }  // namespace kavo::plan

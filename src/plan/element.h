@@ -56,8 +56,12 @@ PlanElement makeElement(uint8_t kind, int x1, int y1, int x2, int y2, uint16_t s
 std::string textOf(const PlanElement& e);
 void setText(PlanElement& e, std::string_view text);  // cut to 71 characters
 // The text read as a decimal number, as the renderer reads sizes and
-// spacings: leading blanks skipped, digits up to the first other character;
-// 0 when there are none.
+// spacings: leading blanks skipped, a sign, digits up to the first other
+// character; 0 when there are none. A number beyond 16 bits is held at
+// -32768 or 32767, the range of the record's own coordinates.
 int textAsInt(const PlanElement& e);
+
+// `v` as a record's coordinate: held at -32768 or 32767 when beyond.
+int16_t saturated16(long long v);
 
 }  // namespace kavo::plan

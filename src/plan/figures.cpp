@@ -254,8 +254,8 @@ void drawFigure(Context& ctx, int x, int y, int figure, int variant, double size
   const int scale = u.scaleFactor;
   const int v = figure == kRefrigeratorFigure ? kRefrigeratorTransform[variant] : variant;
   auto S = [&](int units) { return scaledFigureLength(units, size, scale); };
-  auto pageX = [&](int px) -> int { return toPageX(u, static_cast<int16_t>(px)); };
-  auto pageY = [&](int px) -> int { return toPageY(u, static_cast<int16_t>(px)); };
+  auto pageX = [&](int px) { return toPageX(u, px); };
+  auto pageY = [&](int px) { return toPageY(u, px); };
   const int ax = pageX(x), ay = pageY(y);
   int remembered = g.colour;
   for (const Step& s : kScripts[figure]) {

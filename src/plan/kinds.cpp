@@ -12,8 +12,8 @@ namespace kavo::plan {
 
 namespace {
 
-int16_t pageX(const Context& ctx, int v) { return toPageX(ctx.units, static_cast<int16_t>(v)); }
-int16_t pageY(const Context& ctx, int v) { return toPageY(ctx.units, static_cast<int16_t>(v)); }
+int pageX(const Context& ctx, int v) { return toPageX(ctx.units, v); }
+int pageY(const Context& ctx, int v) { return toPageY(ctx.units, v); }
 
 void drawLine(Context& ctx, const PlanElement& e, const Ink&) {
   gfx::line(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), pageX(ctx, e.x2), pageY(ctx, e.y2));

@@ -11,8 +11,7 @@ namespace {
 // A rectangle given in drawing-area pixels, drawn on the device.
 void pageRectangle(Context& ctx, int x1, int y1, int x2, int y2) {
   const Units& u = ctx.units;
-  gfx::rectangle(ctx.g(), toPageX(u, static_cast<int16_t>(x1)), toPageY(u, static_cast<int16_t>(y1)),
-                 toPageX(u, static_cast<int16_t>(x2)), toPageY(u, static_cast<int16_t>(y2)));
+  gfx::rectangle(ctx.g(), toPageX(u, x1), toPageY(u, y1), toPageX(u, x2), toPageY(u, y2));
 }
 
 // Moves the pair towards each other by s when v1 < v2, apart otherwise.
@@ -27,7 +26,7 @@ void inset(int& v1, int& v2, int s) {
 
 void drawDoubleRectangle(Context& ctx, const PlanElement& e, const Ink&) {
   int x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
-  const int s = static_cast<int16_t>(textAsInt(e));  // a spacing is a 16-bit number
+  const int s = textAsInt(e);
   pageRectangle(ctx, x1, y1, x2, y2);
   inset(x1, x2, s);
   inset(y1, y2, s);

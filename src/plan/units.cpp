@@ -9,8 +9,8 @@ namespace kavo::plan {
 
 namespace {
 
-int16_t scaled(int16_t v, double factor) {
-  return static_cast<int16_t>(std::lround(v * factor));  // halves away from zero
+int scaled(int v, double factor) {
+  return static_cast<int>(std::lround(v * factor));  // halves away from zero
 }
 
 }  // namespace
@@ -20,8 +20,8 @@ void clearDrawingArea(gfx::Graphics& g) {
   gfx::clearViewport(g);
 }
 
-int16_t toPageX(const Units& u, int16_t x) { return u.printMode ? scaled(x, u.printScaleX) : x; }
-int16_t toPageY(const Units& u, int16_t y) { return u.printMode ? scaled(y, u.printScaleY) : y; }
+int toPageX(const Units& u, int x) { return u.printMode ? scaled(x, u.printScaleX) : x; }
+int toPageY(const Units& u, int y) { return u.printMode ? scaled(y, u.printScaleY) : y; }
 
 void setPrintTextSize(const Units& u, gfx::Graphics& g) {
   double f = u.printScaleY * kPrintTextFactor;

@@ -26,8 +26,11 @@ struct Units {
 
 constexpr double kPrintTextFactor = 0.8;  // printed text height relative to PrintScaleY
 
-int16_t toPageX(const Units& u, int16_t x);
-int16_t toPageY(const Units& u, int16_t y);
+// A drawing-area coordinate on the device. Computed in int: a coordinate a
+// shape derives from a record (a face a spacing away, a radius less a
+// spacing) can lie outside 16 bits, and the page multiplies it further.
+int toPageX(const Units& u, int x);
+int toPageY(const Units& u, int y);
 
 // Sizes the current font for printed text: "M" as tall as on the screen times
 // PrintScaleY x 0.8 (at most twice), and no wider than times PrintScaleX.

@@ -9,8 +9,7 @@ namespace kavo::plan {
 
 namespace {
 
-// One segment from (a, b) to (c, d) in drawing-area pixels, s apart (a
-// signed 16-bit number, whatever a damaged text holds). The
+// One segment from (a, b) to (c, d) in drawing-area pixels, s apart. The
 // second face lies o pixels across the segment's dominant axis: below a
 // segment going right, left of one going down, and so on.
 struct Wall {
@@ -21,7 +20,7 @@ struct Wall {
   int o;
 
   Wall(const Context& ctx, const PlanElement& e)
-      : units(ctx.units), a(e.x1), b(e.y1), c(e.x2), d(e.y2), s(static_cast<int16_t>(textAsInt(e))) {
+      : units(ctx.units), a(e.x1), b(e.y1), c(e.x2), d(e.y2), s(textAsInt(e)) {
     horizontal = std::abs(b - d) < std::abs(a - c);
     rightOrUp = horizontal ? a <= c : !(b < d);
     o = rightOrUp ? s : -s;
@@ -31,8 +30,8 @@ struct Wall {
   // the joints are inset after the page transform.
   int x(int k, int inset = 0) const { return px(a + k * s) + inset; }
   int y(int k, int inset = 0) const { return py(b + k * s) + inset; }
-  int px(int v) const { return toPageX(units, static_cast<int16_t>(v)); }
-  int py(int v) const { return toPageY(units, static_cast<int16_t>(v)); }
+  int px(int v) const { return toPageX(units, v); }
+  int py(int v) const { return toPageY(units, v); }
 
   // Face 2 runs beside face 1, moved by o across the dominant axis.
   int face2X(int v) const { return horizontal ? px(v) : px(v + o); }

@@ -15,10 +15,15 @@ using detail::PixelWriter;
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The largest radius drawn: a larger one is drawn at this size. A quadrant's
+// points are gathered in memory, 8 bytes each, and no page comes near it.
+constexpr int kMaxRadius = 1 << 22;
+
 // Midpoint ellipse: the first quadrant from (0, ry) to (rx, 0), each point once,
-// y measured upwards.
-template <class Emit>
-void quadrant(int rx, int ry, Emit&& emit) {
+// y measured upwards. The decision values grow with the fourth power of the
+// radii: 64 bits hold them up to radii of 2^14, beyond that 128 bits do.
+template <class Wide, class Emit>
+void quadrantIn(int rx, int ry, Emit&& emit) {
   if (rx == 0 || ry == 0) {  // a degenerate ellipse is a straight segment
     if (rx == 0)
       for (int y = ry; y >= 0; --y) emit(0, y);
@@ -26,10 +31,10 @@ void quadrant(int rx, int ry, Emit&& emit) {
       for (int x = 0; x <= rx; ++x) emit(x, 0);
     return;
   }
-  const int64_t a2 = int64_t{rx} * rx, b2 = int64_t{ry} * ry;
-  int64_t x = 0, y = ry;
+  const Wide a2 = Wide{rx} * rx, b2 = Wide{ry} * ry;
+  Wide x = 0, y = ry;
   // Decision values times four, so everything stays integral.
-  int64_t d = 4 * b2 - 4 * a2 * ry + a2;
+  Wide d = 4 * b2 - 4 * a2 * ry + a2;
   while (b2 * x < a2 * y) {
     emit(static_cast<int>(x), static_cast<int>(y));
     ++x;
@@ -41,7 +46,7 @@ void quadrant(int rx, int ry, Emit&& emit) {
     }
   }
   d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
-  int64_t lastX = x;  // of the last point, which lies on the row y = 0
+  Wide lastX = x;  // of the last point, which lies on the row y = 0
   while (y >= 0) {
     emit(static_cast<int>(x), static_cast<int>(y));
     lastX = x;
@@ -55,7 +60,16 @@ void quadrant(int rx, int ry, Emit&& emit) {
   }
   // A very flat ellipse reaches its last row before its slope turns steep:
   // the rest of that row, out to the end of the long axis.
-  for (int64_t rest = lastX + 1; rest <= rx; ++rest) emit(static_cast<int>(rest), 0);
+  for (int rest = static_cast<int>(lastX) + 1; rest <= rx; ++rest) emit(rest, 0);
+}
+
+template <class Emit>
+void quadrant(int rx, int ry, Emit&& emit) {
+  constexpr int kNarrowLimit = 1 << 14;
+  if (rx <= kNarrowLimit && ry <= kNarrowLimit)
+    quadrantIn<int64_t>(rx, ry, emit);
+  else
+    quadrantIn<__int128>(rx, ry, emit);
 }
 
 // The part of an outline an arc keeps, decided without trigonometry per
@@ -295,10 +309,27 @@ void wholeOutline(const Target& t, int cx, int cy, int rx, int ry) {
   });
 }
 
+// Whether an outline of radii (rx, ry) about (cx, cy), `reach` pixels thick
+// either way, can touch the clip: not when its box misses the clip, nor when
+// the clip lies wholly inside the inner ellipse, as a huge shape's outline
+// around the page does. Both tests keep a pixel's margin.
+bool mayTouch(const detail::ClipRect& c, int64_t cx, int64_t cy, int64_t rx, int64_t ry, int reach) {
+  const int64_t ox = rx + reach + 1, oy = ry + reach + 1;
+  if (cx + ox < c.x1 || cx - ox > c.x2 || cy + oy < c.y1 || cy - oy > c.y2) return false;
+  const double ix = static_cast<double>(rx - reach - 2), iy = static_cast<double>(ry - reach - 2);
+  if (ix <= 0 || iy <= 0) return true;
+  auto inside = [&](int64_t x, int64_t y) {
+    const double u = (x - cx) / ix, v = (y - cy) / iy;
+    return u * u + v * v < 1;
+  };
+  return !(inside(c.x1, c.y1) && inside(c.x2, c.y1) && inside(c.x1, c.y2) && inside(c.x2, c.y2));
+}
+
 // Thick outlines are concentric and can share pixels: in exclusive-or mode
 // the stamp lets each change once. Whole outlines inside the clip take the
 // lean loop; the others are clipped and cut to the arc per mirrored quadrant.
 void drawCurve(Graphics& g, int x, int y, int startDeg, int endDeg, int rx, int ry, int writeMode) {
+  rx = std::min(rx, kMaxRadius), ry = std::min(ry, kMaxRadius);
   const int reach = g.line.thickness == kThickWidth ? 1 : 0;
   PixelWriter w(g, g.colour, writeMode, reach != 0);
   if (VectorSink* v = g.device->vectors)
@@ -308,8 +339,8 @@ void drawCurve(Graphics& g, int x, int y, int startDeg, int endDeg, int rx, int 
   const bool dotted = g.line.style == kDottedLine;
   const int cx = x + w.originX(), cy = y + w.originY();
   const detail::ClipRect& c = w.clip();
-  const bool inside =
-      c.contains(cx - rx - reach, cy - ry - reach) && c.contains(cx + rx + reach, cy + ry + reach);
+  const bool inside = rx < c.x2 - c.x1 && ry < c.y2 - c.y1 && c.contains(cx - rx - reach, cy - ry - reach) &&
+                      c.contains(cx + rx + reach, cy + ry + reach);
   const Target target{w.pixels(), static_cast<size_t>(w.stride()), w.colour(), w.stamp(), w.stampMark()};
   if (inside && range.full()) {
     // Only exclusive-or needs the stamp, only thick outlines can overlap.
@@ -320,6 +351,7 @@ void drawCurve(Graphics& g, int x, int y, int startDeg, int endDeg, int rx, int 
     for (int k = -reach; k <= reach; ++k) whole(target, cx, cy, rx + k, ry + k);
     return;
   }
+  if (!mayTouch(c, cx, cy, rx, ry, reach)) return;
   for (int k = -reach; k <= reach; ++k) {
     if (w.exclusiveOr())
       outline<true>(range, dotted, cx, cy, rx + k, ry + k, c, target);
@@ -341,6 +373,7 @@ std::vector<int> rowExtents(int rx, int ry) {
 template <class Spans>
 void fillInside(Graphics& g, int x, int y, int rx, int ry, Spans&& spans) {
   if (rx < 0 || ry < 0) return;
+  rx = std::min(rx, kMaxRadius), ry = std::min(ry, kMaxRadius);
   PixelWriter w(g, 0, kCopyPut, false);
   const detail::ClipRect& c = w.clip();
   const int cx = x + w.originX(), cy = y + w.originY();

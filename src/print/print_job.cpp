@@ -135,7 +135,7 @@ void drawPage(Context& ctx, double correctionX, double correctionY, const plan::
 void drawPlanFooter(Context& ctx) {
   gfx::Graphics& g = ctx.g();
   setText(g, gfx::kSmallFont, 4, gfx::kLeftText, gfx::kBottomText);
-  double h = plan::toPageY(ctx.units, static_cast<int16_t>(gfx::textHeight(g, "M")));
+  double h = plan::toPageY(ctx.units, gfx::textHeight(g, "M"));
   if (ctx.print.scaleMode) h /= kScaledUsaFactor;
   plan::fitFontToHeight(g, static_cast<int>(std::lround(h * 0.75)));
   gfx::outTextXY(g, 0, plan::toPageY(ctx.units, 475), "Plan by: " + ui::ownerName(ctx.config));
@@ -148,7 +148,7 @@ std::string scaleLabel(const Context& ctx) {
 void drawScaleLabel(Context& ctx) {
   gfx::Graphics& g = ctx.g();
   setText(g, gfx::kSmallFont, 4, gfx::kCentreText, gfx::kVCentreText);
-  plan::fitFontToHeight(g, plan::toPageY(ctx.units, static_cast<int16_t>(gfx::textHeight(g, "M"))));
+  plan::fitFontToHeight(g, plan::toPageY(ctx.units, gfx::textHeight(g, "M")));
   gfx::outTextXY(g, plan::toPageX(ctx.units, 320), plan::toPageY(ctx.units, 485), scaleLabel(ctx));
 }
 
