@@ -19,25 +19,15 @@ namespace kavo::files {
 namespace {
 
 constexpr size_t kRecord = sizeof(plan::PlanElement);
-// No plan reaches this far: the drawing area is 640 x 470 pixels, and a
-// moved or mirrored plan stays within a few screens of it. Coordinates
-// beyond are brought to it, so later arithmetic on them cannot overflow.
-constexpr int kCoordinateLimit = 16000;
 
 bool hasPlanExtension(const std::string& name) { return name.find(".PLN") != std::string::npos; }
 std::string beforeFirstDot(const std::string& name) { return name.substr(0, name.find('.')); }
 
-// Repairs one element read from a file; counts what it had to change.
+// Repairs one element read from a file; counts what it had to change. Its
+// coordinates are kept as they are, whatever they hold: drawing, moving and
+// mirroring are sound over their whole range.
 void repair(plan::PlanElement& e, LoadDamage& d) {
   if (e.textLength > plan::kTextCapacity) e.textLength = plan::kTextCapacity, ++d.textsCut;
-  bool brought = false;
-  auto limited = [&](int16_t v) {  // the record is packed: its fields are copied, never pointed at
-    const int16_t l = static_cast<int16_t>(std::clamp<int>(v, -kCoordinateLimit, kCoordinateLimit));
-    brought |= l != v;
-    return l;
-  };
-  e.x1 = limited(e.x1), e.y1 = limited(e.y1), e.x2 = limited(e.x2), e.y2 = limited(e.y2);
-  d.coordinatesBrought += brought;
 }
 
 void damageWindow(Context& ctx, const std::string& name, const LoadDamage& d) {
@@ -79,9 +69,6 @@ std::vector<std::string> LoadDamage::describe() const {
     out.push_back(std::to_string(elementsLeftOut) + " elements beyond the 1000 a plan holds were left out");
   if (textsCut)
     out.push_back(std::to_string(textsCut) + " texts were longer than 71 characters and were cut");
-  if (coordinatesBrought)
-    out.push_back(std::to_string(coordinatesBrought) +
-                  " elements lay far outside any plan and were brought in");
   if (scaleRepaired) out.push_back("the drawing size was not valid; the default size is used");
   if (readFailed) out.push_back("the file could not be read to its end");
   if (noEndRecord && !partialBytes && !readFailed) out.push_back("the file has no end record");

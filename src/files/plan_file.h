@@ -30,7 +30,6 @@ struct LoadDamage {
   long partialBytes = 0;       // a record cut short at the end of the file
   long elementsLeftOut = 0;    // beyond what a plan holds
   int textsCut = 0;            // length bytes beyond the text field
-  int coordinatesBrought = 0;  // elements with coordinates far outside any plan
   bool scaleRepaired = false;  // a header scale outside 1 to 29
   bool readFailed = false;     // the file could not be read to its end
   bool noEndRecord = false;    // the file stopped without its end record
