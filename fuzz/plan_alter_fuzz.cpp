@@ -1,0 +1,24 @@
+// Fuzz target, the quick one: a plan file loaded and put through every
+// alter-plan function, without drawing, so that many more plans a second
+// reach the arithmetic on their records.
+#include <cstddef>
+#include <cstdint>
+
+#include "plan_fuzzing.h"
+#include "plan_mutator.h"
+#include "platform/backend_headless.h"
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  return kavo::fuzz::PlanMutator(seed).mutate(data, size, maxSize);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace kavo;
+  static platform::HeadlessBackend backend;
+  static platform::Platform platform(backend);
+  Context ctx(platform);
+  if (!fuzz::loadPlan(ctx, data, size)) return 0;
+  fuzz::alterEverything(ctx);
+  fuzz::purgeEverything(ctx.plan);
+  return 0;
+}
