@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "alter_plans.h"
+#include "machine_printer.h"
 #include "session.h"
 
 namespace kavo {
@@ -125,6 +127,8 @@ long fromEnv(const char* name, long fallback) {
 
 TEST(Monkey, RandomKeysKeepThePlanSound) {
   test::InTempDir dir;
+  // The monkey prints too: none of its pages may reach a printer of the machine.
+  test::MachinePrinter machine;
   // Plans to load: every kind, and a full one of them over and over.
   const std::vector<plan::PlanElement> mixed = test::mixedPlan();
   test::writePlanFile("ALLKINDS", mixed);
@@ -135,25 +139,33 @@ TEST(Monkey, RandomKeysKeepThePlanSound) {
   const unsigned seed = static_cast<unsigned>(fromEnv("KAVO_MONKEY_SEED", 1));
   Monkey monkey(seed, keys);
   long runs = 0;
-  for (;;) {  // each run ends when the monkey quits the program, until its keys run out
-    ++runs;
-    // Two runs in three start on a loaded plan: every kind, or a full plan.
-    static const char* kStarts[] = {"", "Esc 2 Enter", "Esc 2 Right Enter"};
-    monkey.append(kStarts[runs % 3]);
-    platform::Platform platform(monkey);
-    Context ctx(platform);
-    monkey.ctx = &ctx;
-    const RunResult r = runProgram(ctx);
-    monkey.ctx = nullptr;
-    if (::testing::Test::HasFailure()) {
-      ADD_FAILURE() << "the last keys: " << monkey.recentKeys();
-      break;
+  // On a thread of its own, as a program started now: see runFresh.
+  test::MachinePrinter::runFresh([&] {
+    for (;;) {  // each run ends when the monkey quits the program, until its keys run out
+      ++runs;
+      // Two runs in three start on a loaded plan: every kind, or a full plan.
+      static const char* kStarts[] = {"", "Esc 2 Enter", "Esc 2 Right Enter"};
+      monkey.append(kStarts[runs % 3]);
+      platform::Platform platform(monkey);
+      Context ctx(platform);
+      monkey.ctx = &ctx;
+      const RunResult r = runProgram(ctx);
+      monkey.ctx = nullptr;
+      if (::testing::Test::HasFailure()) {
+        ADD_FAILURE() << "the last keys: " << monkey.recentKeys();
+        break;
+      }
+      if (r.scriptEnded) break;
     }
-    if (r.scriptEnded) break;
-  }
+  });
   EXPECT_GT(monkey.checks, keys / 2);
-  std::printf("monkey: %ld keys, %ld runs, %ld checks, plans of up to %d elements\n", keys, runs,
-              monkey.checks, monkey.largestPlan);
+  if (machine.running()) {
+    EXPECT_EQ(machine.jobs(), 0);
+  }
+  int pagesKept = 0;
+  for (const auto& f : std::filesystem::directory_iterator(".")) pagesKept += f.path().extension() == ".PDF";
+  std::printf("monkey: %ld keys, %ld runs, %ld checks, plans of up to %d elements, %d pages printed\n", keys,
+              runs, monkey.checks, monkey.largestPlan, pagesKept);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// The printers of the machine the tests run on, and the setting that keeps
+// the suite away from them.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "cups_daemon.h"
+
+namespace kavo::test {
+
+// Where the whole suite sends its print jobs unless a test starts a CUPS
+// server of its own: a socket that cannot exist, so every job fails at once
+// and a page is kept as files. Set for every test before any runs.
+inline constexpr const char* kNoPrintServer = "/dev/null/kavo-tests-print-nowhere";
+
+// A default printer as a user's desktop sets one up: a queue of a CUPS
+// server of the test's own, named as the print server in the user's
+// ~/.cups/client.conf (HOME is a temporary directory meanwhile). The suite's
+// own setting stays in force; jobs() counts what reached the queue.
+class MachinePrinter {
+ public:
+  MachinePrinter();
+  ~MachinePrinter();
+  MachinePrinter(const MachinePrinter&) = delete;
+  MachinePrinter& operator=(const MachinePrinter&) = delete;
+
+  bool running() const { return cups_.running(); }
+  int jobs();
+  // Runs `program` as a program started now would: on a thread of its own,
+  // since the CUPS library reads HOME and client.conf once per thread.
+  static void runFresh(const std::function<void()>& program);
+
+ private:
+  CupsDaemon cups_;
+  std::string previousHome_;
+  bool hadHome_ = false;
+};
+
+}  // namespace kavo::test
