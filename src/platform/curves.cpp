@@ -339,8 +339,8 @@ void drawCurve(Graphics& g, int x, int y, int startDeg, int endDeg, int rx, int 
   const bool dotted = g.line.style == kDottedLine;
   const int cx = x + w.originX(), cy = y + w.originY();
   const detail::ClipRect& c = w.clip();
-  const bool inside = rx < c.x2 - c.x1 && ry < c.y2 - c.y1 && c.contains(cx - rx - reach, cy - ry - reach) &&
-                      c.contains(cx + rx + reach, cy + ry + reach);
+  const bool inside =
+      c.contains(cx - rx - reach, cy - ry - reach) && c.contains(cx + rx + reach, cy + ry + reach);
   const Target target{w.pixels(), static_cast<size_t>(w.stride()), w.colour(), w.stamp(), w.stampMark()};
   if (inside && range.full()) {
     // Only exclusive-or needs the stamp, only thick outlines can overlap.
