@@ -91,7 +91,7 @@ void redraw(benchmark::State& state, const Row& row) {
   FullPlan p(row);
   for (auto _ : state) {
     plan::clearDrawingArea(p.ctx.g());
-    plan::redrawPlan(p.ctx);
+    plan::redrawPlan(p.ctx.canvas(), p.ctx.plan);
   }
 }
 
@@ -104,7 +104,7 @@ void printReplay(benchmark::State& state, const Row& row) {
   p.ctx.units.printScaleY = 1650.0 / 470;
   for (auto _ : state) {
     gfx::clearViewport(p.ctx.g());
-    plan::printReplay(p.ctx);
+    plan::printReplay(p.ctx.canvas(), p.ctx.plan);
   }
 }
 

@@ -68,7 +68,7 @@ struct PrintedPlan {
     gfx::Surface page(setup.widthPx(), setup.heightPx());
     gfx::attach(ctx.g(), page);
     ctx.units.printMode = true;
-    plan::printReplay(ctx);
+    plan::printReplay(ctx.canvas(), ctx.plan);
     ctx.units.printMode = false;
     return page;
   }

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gfx::attach(ctx.g(), page);
   ctx.units.printMode = true;
   ctx.units.printScaleX = 2.5, ctx.units.printScaleY = 1.875;
-  plan::printReplay(ctx);
+  plan::printReplay(ctx.canvas(), ctx.plan);
   ctx.units.printMode = false;
   platform::enterGraphics(ctx.pf);
 

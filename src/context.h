@@ -7,6 +7,8 @@
 #include <string>
 
 #include "files/safe_write.h"
+#include "plan/canvas.h"
+#include "plan/point.h"
 #include "plan/store.h"
 #include "plan/units.h"
 #include "platform/platform.h"
@@ -15,10 +17,6 @@
 #include "ui/windows.h"
 
 namespace kavo {
-
-struct Point {
-  int16_t x = 0, y = 0;
-};
 
 // The drawing screen: cursor, line type, the pending line and the toggles.
 struct DrawingState {
@@ -39,7 +37,7 @@ struct DrawingState {
   uint8_t figureVariant = 1;
   uint8_t key = 0;  // the last key read by the loop or a command
   bool tutorialActive = false;
-  int tutorialScreen = 0;         // the tutorial page shown last, 1 to 9; 0 before the first
+  int tutorialScreen = 0;  // the tutorial page shown last, 1 to 9; 0 before the first
 };
 
 // Thrown to end the run with an exit code; runProgram catches it.
@@ -70,6 +68,10 @@ struct Context {
   files::FileCalls fileCalls = files::systemFileCalls();  // what the program writes its files with
 
   gfx::Graphics& g() { return pf.gfx; }
+  // Where the plan's elements are drawn now, as they look with the settings.
+  plan::Canvas canvas() {
+    return {pf.gfx, units, {config.drawFore, draw.lineType, draw.dimensionsInMm, metric()}, &draw.cursorPos};
+  }
   bool metric() const { return config.measureSystem == ui::kMetric; }
 };
 

@@ -273,7 +273,7 @@ TEST(ArcCommand, ArcsPrintScaled) {
   s.ctx.units.printMode = true;
   s.ctx.units.printScaleX = 2.5;
   s.ctx.units.printScaleY = 3.0;
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   EXPECT_NE(page.at(350, 300), 0);  // centre (250, 300), radius 100
   EXPECT_NE(page.at(250, 200), 0);
   EXPECT_EQ(page.at(150, 300), 0);

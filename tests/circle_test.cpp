@@ -160,7 +160,7 @@ TEST(DoubleOval, PrintsOntoAPageThroughTheTransform) {
   gfx::Surface page(640, 480), expected(640, 480);
   gfx::attach(s.ctx.g(), page);
   s.ctx.units = {1, true, 2.5, 2.0};
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   gfx::Graphics g;
   gfx::attach(g, expected);
   g.colour = kDrawFore;

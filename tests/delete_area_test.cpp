@@ -141,7 +141,7 @@ TEST(DeleteArea, ClearedAreasPrintScaled) {
   s.ctx.units.printMode = true;
   s.ctx.units.printScaleX = 2.5;
   s.ctx.units.printScaleY = 3.0;
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   EXPECT_EQ(page.at(99, 300), kDrawFore);  // the area is (100, 270)-(150, 330) on the page
   EXPECT_EQ(page.at(100, 300), 0);
   EXPECT_EQ(page.at(150, 300), 0);

@@ -88,7 +88,7 @@ TEST(FormatLength, FeetAndInchesOrMillimetres) {
   for (const Case& c : cases) {
     DimensionScreen s(c.mm, c.system);
     s.ctx.units.scaleFactor = c.scale;
-    EXPECT_EQ(plan::formatLength(s.ctx, c.n), c.text) << c.n << " pixels at scale " << int{c.scale};
+    EXPECT_EQ(plan::formatLength(s.ctx.canvas(), c.n), c.text) << c.n << " pixels at scale " << int{c.scale};
   }
 }
 
@@ -203,7 +203,7 @@ TEST(DrawDimension, ADottedOneIsSolidOnTheScreenAndDottedOnAPage) {
   gfx::attach(s.ctx.g(), page);
   s.ctx.g().colour = kDrawFore;
   s.ctx.units.printMode = true;
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   const int dots = litIn(page, 30, 100, 60, 100);
   EXPECT_GT(dots, 5);
   EXPECT_LT(dots, 25);
@@ -217,7 +217,7 @@ TEST(PrintReplay, DimensionsKeepPagePixelInsetsAndSizeTheirLabels) {
   gfx::attach(s.ctx.g(), page);
   s.ctx.g().colour = kDrawFore;
   s.ctx.units = {1, true, 2.25, 1.875};
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
 
   // Ticks and arrowheads are measured in page pixels, not scaled.
   for (auto [x, y] : {std::pair{225, 183}, {225, 193}, {563, 183}, {229, 185}, {229, 191}, {559, 185}})

@@ -136,7 +136,7 @@ TEST(PrintReplay, DoorsTakeThePageFactorsAndPrintTheirWidth) {
   s.ctx.g().colour = kDrawFore;
   s.ctx.draw.lineType = 2;
   s.ctx.units = {1, true, 2.25, 1.875};
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   EXPECT_EQ(page.at(180, 188), kDrawFore);  // the leaf, thick
   EXPECT_EQ(page.at(180, 187), kDrawFore);
   EXPECT_EQ(page.at(159, 188), kDrawFore);
@@ -170,14 +170,14 @@ TEST(DoorAndDimension, UndoPaintsEachOffAndInkColoursAllOfIt) {
       plan::appendElement(s.ctx.plan, e);
       screen::replayPlan(s.ctx);
       ASSERT_GT(s.lit(), 0) << int{e.kind};
-      plan::undo(s.ctx);
+      plan::undo(s.ctx.canvas(), s.ctx.plan);
       EXPECT_EQ(s.lit(), 0) << int{e.kind} << " style " << e.style;
-      plan::redo(s.ctx);
+      plan::redo(s.ctx.canvas(), s.ctx.plan);
       EXPECT_GT(s.lit(), 0) << int{e.kind};
       EXPECT_EQ(s.ctx.plan.nextSlot, 2);
     }
     test::Screen h;
-    plan::draw(h.ctx, e, plan::Ink::in(12));
+    plan::draw(h.ctx.canvas(), e, plan::Ink::in(12));
     int other = 0;
     const auto& pixels = h.platform.display.screen.pixels;
     for (size_t i = 0; i < 470 * 640; ++i) other += pixels[i] != 0 && pixels[i] != 12;

@@ -59,7 +59,7 @@ TEST_F(Export, PngAtTheScreensScaleIsTheScreenReplay) {
   test::Screen s;
   load(s);
   plan::clearDrawingArea(s.ctx.g());
-  plan::redrawPlan(s.ctx);
+  plan::redrawPlan(s.ctx.canvas(), s.ctx.plan);
   int lit = 0, footer = 0, beyond = 0;
   for (int y = 0; y < png.height; ++y)
     for (int x = 0; x < png.width; ++x) {

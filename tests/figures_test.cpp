@@ -47,7 +47,7 @@ Box litBox(const gfx::Surface& s, int ax, int ay, int height = 470) {
 Box drawnBox(int figure, int variant, double size = 1.0, uint8_t scale = 1) {
   test::Screen s;
   s.ctx.units.scaleFactor = scale;
-  drawFigure(s.ctx, kAnchorX, kAnchorY, figure, variant, size, Ink::screen());
+  drawFigure(s.ctx.canvas(), kAnchorX, kAnchorY, figure, variant, size, Ink::screen());
   return litBox(s.platform.display.screen, kAnchorX, kAnchorY);
 }
 
@@ -160,7 +160,7 @@ TEST(Figures, ElementsOfAnySizeTextDrawAtTheNormalisedSize) {
 TEST(Figures, OutsideTheLibraryNothingIsDrawn) {
   for (auto [figure, variant] : {std::pair{-1, 1}, {21, 1}, {200, 1}, {3, 5}, {3, -1}}) {
     test::Screen s;
-    drawFigure(s.ctx, kAnchorX, kAnchorY, figure, variant, 1.0, Ink::screen());
+    drawFigure(s.ctx.canvas(), kAnchorX, kAnchorY, figure, variant, 1.0, Ink::screen());
     EXPECT_EQ(s.lit(), 0) << figure << " variant " << variant;
   }
 }
@@ -169,13 +169,13 @@ TEST(Figures, OutsideTheLibraryNothingIsDrawn) {
 // at variant 4, around 178 at variant 2. Its knobs stay 2 by 1.
 TEST(Figures, ArcsAndKnobsFollowTheOrientation) {
   test::Screen four;
-  drawFigure(four.ctx, kAnchorX, kAnchorY, 5, 4, 1.0, Ink::screen());
+  drawFigure(four.ctx.canvas(), kAnchorX, kAnchorY, 5, 4, 1.0, Ink::screen());
   const gfx::Surface& d4 = four.platform.display.screen;
   EXPECT_NE(d4.at(kAnchorX + 13, kAnchorY), 0);  // the arc's middle, 34 right of its centre at -21
   EXPECT_EQ(d4.at(kAnchorX - 55, kAnchorY), 0);
 
   test::Screen two;
-  drawFigure(two.ctx, kAnchorX, kAnchorY, 5, 2, 1.0, Ink::screen());
+  drawFigure(two.ctx.canvas(), kAnchorX, kAnchorY, 5, 2, 1.0, Ink::screen());
   const gfx::Surface& d2 = two.platform.display.screen;
   EXPECT_NE(d2.at(kAnchorX - 13, kAnchorY), 0);
   // A knob at (5, 10): 2 across, 1 down, as at variant 1.
@@ -189,18 +189,18 @@ TEST(Figures, ScriptsLeaveTheirSettingsBehind) {
   test::Screen s;
   gfx::Graphics& g = s.ctx.g();
   g.colour = 13;
-  drawFigure(s.ctx, kAnchorX, kAnchorY, 10, 1, 1.0, Ink::screen());
+  drawFigure(s.ctx.canvas(), kAnchorX, kAnchorY, 10, 1, 1.0, Ink::screen());
   EXPECT_EQ(g.colour, s.ctx.config.drawFore);
   EXPECT_EQ(s.platform.display.screen.at(kAnchorX + 10, kAnchorY), 13);  // drawn in the colour current before
 
   g.colour = 13;
   g.line = {gfx::kSolidLine, gfx::kThickWidth};
-  drawFigure(s.ctx, kAnchorX, kAnchorY, 12, 1, 1.0, Ink::screen());
+  drawFigure(s.ctx.canvas(), kAnchorX, kAnchorY, 12, 1, 1.0, Ink::screen());
   EXPECT_EQ(g.colour, 13);  // the remembered colour
   EXPECT_EQ(g.line.style, gfx::kSolidLine);
   EXPECT_EQ(g.line.thickness, gfx::kNormalWidth);
 
-  drawFigure(s.ctx, kAnchorX, kAnchorY, 16, 1, 1.0, Ink::screen());
+  drawFigure(s.ctx.canvas(), kAnchorX, kAnchorY, 16, 1, 1.0, Ink::screen());
   EXPECT_EQ(g.fill.style, gfx::kEmptyFill);
   EXPECT_EQ(g.fill.colour, 0);
 }
@@ -209,12 +209,12 @@ TEST(Figures, ScriptsLeaveTheirSettingsBehind) {
 // the lines beneath them.
 TEST(Figures, LaterStrokesWipeEarlierOnes) {
   test::Screen desk;
-  drawFigure(desk.ctx, kAnchorX, kAnchorY, 12, 1, 1.0, Ink::screen());
+  drawFigure(desk.ctx.canvas(), kAnchorX, kAnchorY, 12, 1, 1.0, Ink::screen());
   const gfx::Surface& d = desk.platform.display.screen;
   EXPECT_EQ(d.at(kAnchorX - 24, kAnchorY - 5), 0);  // the desk's left edge, behind the chair
   EXPECT_NE(d.at(kAnchorX - 24, kAnchorY + 8), 0);  // and below it
   test::Screen bed;
-  drawFigure(bed.ctx, kAnchorX, kAnchorY, 14, 1, 1.0, Ink::screen());
+  drawFigure(bed.ctx.canvas(), kAnchorX, kAnchorY, 14, 1, 1.0, Ink::screen());
   EXPECT_EQ(bed.platform.display.screen.at(kAnchorX - 37, kAnchorY - 39), 0);  // inside the head post
   EXPECT_NE(bed.platform.display.screen.at(kAnchorX - 37, kAnchorY), 0);
 }
@@ -232,7 +232,7 @@ TEST(Figures, PrintedThroughThePageTransform) {
   s.ctx.units.printMode = true;
   s.ctx.units.printScaleX = 2.5;
   s.ctx.units.printScaleY = 3.0;
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   // The stove's top edge from (250 - 45, 300 - 36), 90 long; its ring of radius 15.
   EXPECT_NE(page.at(205, 264), 0);
   EXPECT_NE(page.at(295, 264), 0);
@@ -256,14 +256,14 @@ TEST(Figures, UndoPaintsEveryFigureOff) {
     plan::setText(s.add(static_cast<uint8_t>(kind), kAnchorX, kAnchorY, 0, 0), "1.3");
     screen::replayPlan(s.ctx);
     const int drawn = s.lit();
-    plan::undo(s.ctx);
+    plan::undo(s.ctx.canvas(), s.ctx.plan);
     int left = 0;
     for (int y = 0; y < 470; ++y)
       for (int x = 0; x < 640; ++x) left += s.platform.display.screen.at(x, y) == s.ctx.config.drawFore;
     EXPECT_GT(drawn, 20) << kind;
     EXPECT_EQ(left, 0) << kind;
     EXPECT_EQ(s.ctx.plan.nextSlot, 1);
-    plan::redo(s.ctx);
+    plan::redo(s.ctx.canvas(), s.ctx.plan);
     EXPECT_EQ(s.lit(), drawn) << kind;
   }
 }
@@ -284,7 +284,7 @@ platform::Frame figureSheet(double size, int cell) {
       gfx::line(g, x - 2, y, x + 2, y);
       gfx::line(g, x, y - 2, x, y + 2);
       g.colour = 15;
-      drawFigure(s.ctx, x, y, f, v, size, Ink::in(15));
+      drawFigure(s.ctx.canvas(), x, y, f, v, size, Ink::in(15));
     }
   return platform::frameOf(sheet);
 }

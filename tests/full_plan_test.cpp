@@ -64,17 +64,16 @@ TEST(FullPlan, UndoTakesOffTheLastElementAndASaveKeepsEveryElement) {
   const auto records = files::planRecords(f.ctx.plan, 0);
   ASSERT_EQ(records.size(), 1002u);  // header, 1000 elements, end record
   EXPECT_EQ(+records[1000].x1, 1000 % 600);
-  plan::undo(f.ctx);
+  plan::undo(f.ctx.canvas(), f.ctx.plan);
   EXPECT_EQ(f.ctx.plan.nextSlot, 1000);
   EXPECT_EQ(f.ctx.plan.undoBuffer.x1, 1000 % 600);
 }
 
 TEST(FullPlan, RedoIntoAFullPlanIsRefused) {
   FullPlan f;
-  plan::undo(f.ctx);
+  plan::undo(f.ctx.canvas(), f.ctx.plan);
   f.add(plan::kind::kLine, 1, 1, 2, 2);  // the plan is full again
-  plan::redo(f.ctx);
-  EXPECT_EQ(f.beeps(), 1);
+  EXPECT_FALSE(plan::redo(f.ctx.canvas(), f.ctx.plan));
   EXPECT_TRUE(f.ctx.plan.undoHeld);
   EXPECT_EQ(f.ctx.plan.nextSlot, 1001);
   EXPECT_EQ(+f.ctx.plan.slot(1000).x1, 1);
@@ -112,7 +111,7 @@ TEST(FullPlan, TheShapeCommandsRefuseAtOnce) {
 // stays in the odometer box.
 TEST(FullPlan, AWallChainEndsWhenThePlanFills) {
   FullPlan f;
-  plan::undo(f.ctx);
+  plan::undo(f.ctx.canvas(), f.ctx.plan);
   f.backend.append("Enter Enter Enter 6 Enter");
   commands::wallCommand(f.ctx);
   EXPECT_EQ(f.ctx.plan.nextSlot, 1001);

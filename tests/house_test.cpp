@@ -45,7 +45,7 @@ TEST(House, OnTheScreenAndOnAPage) {
   s.ctx.g().colour = 1;
   s.ctx.units.printMode = true;
   s.ctx.units.printScaleX = s.ctx.units.printScaleY = 2.25;
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   page.bkColour = 15;  // white paper in the picture
   EXPECT_EQ(test::compareWithGolden(platform::frameOf(page), "house_page"), "");
 }

@@ -59,7 +59,7 @@ inline std::unique_ptr<print::PrinterPage> printedPage(Context& ctx) {
   EXPECT_EQ(print::openPrinterDevice(ctx, ctx.print.graphDriver, ctx.print.graphMode, page), print::kOpened);
   if (!page) return page;
   ctx.units.printMode = true;
-  plan::printReplay(ctx);
+  plan::printReplay(ctx.canvas(), ctx.plan);
   ctx.units.printMode = false;
   return page;
 }

@@ -245,7 +245,7 @@ TEST(Rectangles, PrintOntoAPageThroughTheTransform) {
   gfx::Surface page(500, 600);
   gfx::attach(s.ctx.g(), page);
   s.ctx.units = {1, true, 2.5, 2.0};
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   // Studs at 100 and 124 (to 102 and 126) and the end stud 148 to 150.
   EXPECT_EQ(litColumns(page, 210, 240, 390), (std::vector<int>{250, 255, 310, 315, 370, 375}));
   EXPECT_EQ(litColumns(page, 440, 240, 410), (std::vector<int>{250, 265, 385, 400}));

@@ -44,7 +44,7 @@ TEST(Renderer, AnUnknownStyleDrawsThinAndIsRewrittenOnScreenOnly) {
   gfx::Surface page(200, 100);
   gfx::attach(s.ctx.g(), page);
   s.ctx.units.printMode = true;
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   EXPECT_EQ(+e.style, 7);
   s.ctx.units.printMode = false;
   screen::openDrawingScreen(s.ctx);
@@ -91,7 +91,7 @@ TEST(Renderer, TextTakesTheColourLeftCurrent) {
   PlanElement& e = s.add(plan::kind::kText, 100, 100, 0, 0);
   plan::setText(e, "WALL");
   s.ctx.g().colour = 13;
-  plan::drawElement(s.ctx, 1);
+  plan::drawElement(s.ctx.canvas(), s.ctx.plan, 1);
   int lit = 0;
   for (int y = 90; y < 110; ++y)
     for (int x = 95; x < 140; ++x) lit += s.platform.display.screen.at(x, y) == 13;
@@ -111,7 +111,7 @@ TEST(PrintReplay, TransformsCoordinatesOntoThePage) {
   s.ctx.units.printMode = true;
   s.ctx.units.printScaleX = 2.5;
   s.ctx.units.printScaleY = 3.0;
-  plan::printReplay(s.ctx);
+  plan::printReplay(s.ctx.canvas(), s.ctx.plan);
   EXPECT_EQ(page.at(125, 30), 1);  // the line from (25, 30) to (250, 30)
   EXPECT_EQ(page.at(250, 30), 1);
   EXPECT_EQ(page.at(251, 30), 0);
@@ -158,7 +158,7 @@ std::vector<PlanElement> everyDrawnKind() {
 TEST(Ink, AColourDrawsEveryPartOfTheElementInIt) {
   for (const PlanElement& e : everyDrawnKind()) {
     test::Screen s;
-    plan::draw(s.ctx, e, plan::Ink::in(12));
+    plan::draw(s.ctx.canvas(), e, plan::Ink::in(12));
     int lit = 0, other = 0;
     for (int y = 0; y < 470; ++y)
       for (int x = 0; x < 640; ++x) {
@@ -179,10 +179,10 @@ TEST(Undo, PaintsEachKindOffExactlyAsItWasDrawn) {
     plan::appendElement(s.ctx.plan, e);
     screen::replayPlan(s.ctx);
     ASSERT_GT(s.lit(), 0) << int(e.kind);
-    plan::undo(s.ctx);
+    plan::undo(s.ctx.canvas(), s.ctx.plan);
     EXPECT_EQ(s.lit(), 0) << int(e.kind) << " style " << e.style;
     EXPECT_EQ(s.ctx.plan.nextSlot, 1);
-    plan::redo(s.ctx);
+    plan::redo(s.ctx.canvas(), s.ctx.plan);
     EXPECT_GT(s.lit(), 0) << int(e.kind);
     EXPECT_EQ(s.ctx.plan.nextSlot, 2);
   }
@@ -191,7 +191,7 @@ TEST(Undo, PaintsEachKindOffExactlyAsItWasDrawn) {
 TEST(Undo, OfAnEraseLineDrawsTheErasedLineBack) {
   test::Screen s;
   s.add(plan::kind::kEraseLine, 10, 100, 200, 100, 1);
-  plan::undo(s.ctx);
+  plan::undo(s.ctx.canvas(), s.ctx.plan);
   EXPECT_EQ(s.platform.display.screen.at(100, 101), kDrawFore);  // thick, in the drawing colour
   EXPECT_EQ(s.ctx.plan.nextSlot, 1);
 }
@@ -201,7 +201,7 @@ TEST(Undo, OfAClearedAreaOrAWallReplaysThePlan) {
     Screen s;
     s.add(kind, 10, 10, 60, 60);
     gfx::putPixel(s.ctx.g(), 300, 300, 5);  // not in the plan: a replay wipes it
-    plan::undo(s.ctx);
+    plan::undo(s.ctx.canvas(), s.ctx.plan);
     EXPECT_EQ(s.ctx.plan.nextSlot, 1) << int(kind);
     EXPECT_EQ(s.ctx.plan.slot(1).kind, plan::kind::kEndMarker) << int(kind);
     EXPECT_EQ(+s.ctx.plan.slot(1).x2, 60) << int(kind);  // the other bytes stay

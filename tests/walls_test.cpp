@@ -350,7 +350,7 @@ TEST(WallPieces, JointsAreCleanOnAPageToo) {
     gfx::attach(s.ctx.g(), page);
     s.ctx.units = {1, true, 2.5, 2.0};
     s.ctx.draw.cursorPos = {7, 7};
-    plan::printReplay(s.ctx);
+    plan::printReplay(s.ctx.canvas(), s.ctx.plan);
     std::vector<Box> scaled;
     for (const Box& b : chain.walls)
       scaled.push_back({plan::toPageX(s.ctx.units, static_cast<int16_t>(b.x1)),
@@ -372,7 +372,7 @@ TEST(WallPieces, AnOpenStartHasNoCapOnTheScreenOrOnAPage) {
     } else {
       gfx::attach(s.ctx.g(), page);
       s.ctx.units = {1, true, 2.0, 2.0};
-      plan::printReplay(s.ctx);
+      plan::printReplay(s.ctx.canvas(), s.ctx.plan);
     }
     const gfx::Surface& d = scale == 1 ? s.platform.display.screen : page;
     EXPECT_EQ(d.at(100 * scale, 104 * scale), 0) << scale;
@@ -388,7 +388,7 @@ TEST(WallPieces, EveryPieceButTheFirstMovesTheCursor) {
     test::Screen s;
     plan::setText(s.add(kind, 100, 100, 200, 100), "8");
     s.ctx.draw.cursorPos = {5, 5};
-    plan::drawElement(s.ctx, 1);
+    plan::drawElement(s.ctx.canvas(), s.ctx.plan, 1);
     EXPECT_EQ(s.ctx.draw.cursorPos.x, kind == 243 ? 5 : 200) << int{kind};
     s.ctx.draw.cursorPos = {5, 5};
     screen::replayPlan(s.ctx);
@@ -410,7 +410,7 @@ TEST(CompoundShapes, DamagedNumbersDrawWithoutFault) {
       gfx::Surface page(200, 200);
       gfx::attach(s.ctx.g(), page);
       s.ctx.units = {1, true, 1.5, 1.5};
-      plan::printReplay(s.ctx);
+      plan::printReplay(s.ctx.canvas(), s.ctx.plan);
     }
   }
 }

@@ -74,7 +74,7 @@ void drawMenu(Context& ctx) {
   plan::PlanElement frame =
       plan::makeElement(plan::kind::kDoubleRectangle, 0, 0, 2 * kMenuHalfWidth, 2 * kMenuHalfHeight, 0);
   plan::setText(frame, std::to_string(kFrameSpacing));
-  plan::draw(ctx, frame, plan::Ink::in(colour));
+  plan::draw(ctx.canvas(), frame, plan::Ink::in(colour));
   gfx::setViewport(g, {cx - kMenuHalfWidth + 2, cy - kMenuHalfHeight + 2, cx + kMenuHalfWidth - 2,
                        cy + kMenuHalfHeight - 2, false});
   g.colour = colour;
@@ -102,7 +102,7 @@ uint8_t menuChoice(Context& ctx) {
   uint8_t key = ui::readKeyRaw(ctx);
   gfx::setViewport(g, before);
   gfx::clearViewport(g);
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
   if (key == 0) {
     key = ui::readKeyRaw(ctx);
     if (key >= kCtrlF1 && key <= kCtrlF6) key = static_cast<uint8_t>('1' + (key - kCtrlF1));
@@ -170,7 +170,7 @@ bool boxStep(Context& ctx) {
   g.writeMode = gfx::kCopyPut;
   g.colour = ctx.config.drawFore;
   plan::clearDrawingArea(g);
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
   return enter;
 }
 
@@ -229,7 +229,7 @@ void alterPlanMenu(Context& ctx, uint8_t hotKey) {
   g.text = {gfx::kSmallFont, gfx::kHorizDir, 1, gfx::kLeftText, gfx::kTopText};
   plan::clearDrawingArea(g);
   g.colour = ctx.config.drawFore;
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
 }
 
 }  // namespace kavo::alter

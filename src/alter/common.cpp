@@ -15,7 +15,7 @@ constexpr uint8_t kCentreCode = 197;
 void drawSlot(Context& ctx, int slot, const plan::Ink& ink) {
   if (slot < 1 || slot > plan::kLastSlot) return;
   const Point cursor = ctx.draw.cursorPos;
-  plan::drawElement(ctx, slot, ink);
+  plan::drawElement(ctx.canvas(), ctx.plan, slot, ink);
   ctx.draw.cursorPos = cursor;
   ctx.g().colour = ctx.config.drawFore;  // a text drawn next takes the current colour
 }
@@ -28,7 +28,7 @@ void highlightElement(Context& ctx, int slot) {
   drawSlot(ctx, slot, ink);
   const plan::PlanElement& e = ctx.plan.slot(slot);
   if (e.kind != plan::kind::kClearedArea) return;
-  plan::draw(ctx, plan::makeElement(plan::kind::kRectangle, e.x1, e.y1, e.x2, e.y2, 2), ink);
+  plan::draw(ctx.canvas(), plan::makeElement(plan::kind::kRectangle, e.x1, e.y1, e.x2, e.y2, 2), ink);
   plan::applyLineType(ctx.g(), ctx.draw.lineType);
   ctx.g().colour = ctx.config.drawFore;
 }

@@ -30,7 +30,7 @@ enum class Operation { kNone, kMove, kCopy, kDelete };
 // through the one drawing path.
 void drawArea(Context& ctx, Point first, uint16_t style, const plan::Ink& ink) {
   const Point c = ctx.draw.cursorPos;
-  plan::draw(ctx, plan::makeElement(plan::kind::kRectangle, first.x, first.y, c.x, c.y, style), ink);
+  plan::draw(ctx.canvas(), plan::makeElement(plan::kind::kRectangle, first.x, first.y, c.x, c.y, style), ink);
 }
 
 // The first corner, pointed at with the cursor. Returns false on Esc.

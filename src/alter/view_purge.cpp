@@ -114,7 +114,7 @@ void viewPurge(Context& ctx) {
   const bool crossHairs = d.crossHairsOn;
   d.crossHairsOn = false;
   plan::clearDrawingArea(ctx.g());
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
 
   Viewer v{ctx};
   v.p = v.last();
@@ -148,7 +148,7 @@ void viewPurge(Context& ctx) {
 
   screen::clearOdometers(ctx);
   plan::clearDrawingArea(ctx.g());
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
   d.cursorPos = cursor;
   plan.nextSlot = std::clamp(plan.replayEnd, 1, plan::kMaxNextSlot);
   d.crossHairsOn = crossHairs;

@@ -61,11 +61,12 @@ void updateArc(Context& ctx, ArcRun& run, bool erasePrevious) {
   gfx::Graphics& g = ctx.g();
   g.writeMode = gfx::kCopyPut;
   if (erasePrevious && run.shown.valid)
-    plan::draw(ctx, arcElement(run.shown, run.shownStyle), plan::Ink::in(0));
+    plan::draw(ctx.canvas(), arcElement(run.shown, run.shownStyle), plan::Ink::in(0));
   g.colour = ctx.config.drawFore;
   if (run.set[0] && run.set[1] && run.set[2])
     arcThrough(run.current, run.point[0], run.point[1], run.point[2]);
-  if (run.current.valid) plan::draw(ctx, arcElement(run.current, ctx.draw.lineType), plan::Ink::screen());
+  if (run.current.valid)
+    plan::draw(ctx.canvas(), arcElement(run.current, ctx.draw.lineType), plan::Ink::screen());
   run.shown = run.current;
   run.shownStyle = ctx.draw.lineType;
 }

@@ -43,7 +43,7 @@ void cursorAt(Context& ctx) { screen::drawCursor(ctx, ctx.draw.cursorPos.x, ctx.
 
 void rubberRectangle(Context& ctx, Point a, uint16_t style, const plan::Ink& ink) {
   const Point b = ctx.draw.cursorPos;
-  plan::draw(ctx, plan::makeElement(plan::kind::kRectangle, a.x, a.y, b.x, b.y, style), ink);
+  plan::draw(ctx.canvas(), plan::makeElement(plan::kind::kRectangle, a.x, a.y, b.x, b.y, style), ink);
 }
 
 // Shades the rectangle from `a` to the cursor and labels it with its area at

@@ -22,7 +22,7 @@ void cursorAt(Context& ctx) { screen::drawCursor(ctx, ctx.draw.cursorPos.x, ctx.
 
 void rectangle(Context& ctx, Point a, Point b, uint16_t style, const plan::Ink& ink) {
   ctx.g().writeMode = gfx::kCopyPut;
-  plan::draw(ctx, plan::makeElement(plan::kind::kRectangle, a.x, a.y, b.x, b.y, style), ink);
+  plan::draw(ctx.canvas(), plan::makeElement(plan::kind::kRectangle, a.x, a.y, b.x, b.y, style), ink);
 }
 
 }  // namespace

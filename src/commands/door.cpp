@@ -30,7 +30,7 @@ bool placesLatch(uint8_t code) { return code == '5' || (code != '*' && isCursorK
 // The rubber line from the hinge to the cursor, drawn as a line element.
 void rubberLine(Context& ctx, Point hinge, uint16_t style, const plan::Ink& ink) {
   const Point c = ctx.draw.cursorPos;
-  plan::draw(ctx, plan::makeElement(plan::kind::kLine, hinge.x, hinge.y, c.x, c.y, style), ink);
+  plan::draw(ctx.canvas(), plan::makeElement(plan::kind::kLine, hinge.x, hinge.y, c.x, c.y, style), ink);
 }
 
 // Moves the cursor until Enter takes the hinge (true) or Esc cancels the

@@ -93,7 +93,7 @@ void drawMenu(Context& ctx) {
   ctx.draw.figureVariant = 1;
   for (int i = 0; i < plan::kFigureCount; ++i) {
     const Cell c = cell(i);
-    plan::drawFigure(ctx, c.centreX(), c.centreY() + 5, i, 1, 1.0, plan::Ink::screen());
+    plan::drawFigure(ctx.canvas(), c.centreX(), c.centreY() + 5, i, 1, 1.0, plan::Ink::screen());
     gfx::outTextXY(g, c.centreX(), c.top + 3, plan::kFigureNames[i]);
   }
 }
@@ -185,14 +185,14 @@ bool placeFigure(Context& ctx, int figure, double& size, Mode mode, const plan::
   showPrompt(ctx, prompt);
   g.writeMode = gfx::kCopyPut;
   auto drawIn = [&](const plan::Ink& in) {
-    g.colour = in.drawingColour(ctx);
-    plan::drawFigure(ctx, d.cursorPos.x, d.cursorPos.y, figure, d.figureVariant, size, in);
+    g.colour = in.drawingColour(ctx.canvas().look);
+    plan::drawFigure(ctx.canvas(), d.cursorPos.x, d.cursorPos.y, figure, d.figureVariant, size, in);
   };
   drawIn(ink);
   for (bool anchored = false; !anchored;) {
     const uint8_t code = readCommandKey(ctx).code;
     drawIn(plan::Ink::in(0));  // wipes the figure off, and whatever it covered
-    g.colour = ink.drawingColour(ctx);
+    g.colour = ink.drawingColour(ctx.canvas().look);
     switch (code) {
       case kTab: d.figureVariant = static_cast<uint8_t>(d.figureVariant % 4 + 1); break;
       case kEsc:
@@ -232,13 +232,13 @@ void placeNewFigure(Context& ctx) {
   screen::clearStatusBar(ctx);
   if (const std::optional<int> figure = figureMenu(ctx)) {
     plan::clearDrawingArea(g);
-    plan::redrawPlan(ctx);
+    plan::redrawPlan(ctx.canvas(), ctx.plan);
     screen::showLineType(ctx, 0);
     if (placeFigure(ctx, *figure, size, Mode::kNew, plan::Ink::screen()))
       appendFigure(ctx, *figure, ctx.draw.figureVariant, size);
   }
   plan::clearDrawingArea(g);
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
   screen::restoreStatusBar(ctx);
 }
 
@@ -272,7 +272,7 @@ void copyOrMoveFigure(Context& ctx, int slot) {
     if (move || !refuseWhenFull(ctx)) appendFigure(ctx, figure, ctx.draw.figureVariant, size);
   }
   plan::clearDrawingArea(ctx.g());
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
 }
 
 void pickFigure(Context& ctx) {

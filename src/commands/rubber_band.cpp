@@ -14,13 +14,13 @@ constexpr uint16_t kDotted = 2;
 void drawRubberBand(Context& ctx, plan::PlanElement shape) {
   shape.style = kDotted;
   ctx.g().writeMode = gfx::kCopyPut;
-  plan::draw(ctx, shape, plan::Ink::screen());
+  plan::draw(ctx.canvas(), shape, plan::Ink::screen());
   screen::showLineType(ctx, ctx.draw.lineType);
 }
 
 void eraseRubberBand(Context& ctx, plan::PlanElement shape) {
   shape.style = ctx.draw.lineType;
-  plan::draw(ctx, shape, plan::Ink::in(0));
+  plan::draw(ctx.canvas(), shape, plan::Ink::in(0));
   ctx.g().colour = ctx.config.drawFore;
 }
 

@@ -66,7 +66,7 @@ void redrawText(Context& ctx, const TextLine& line, const std::string& cleared, 
   g.fill = {gfx::kSolidFill, 0};
   gfx::bar(g, line.x0, y - 3, line.x0 + textWidth(ctx, cleared + "M"), y + textHeight(ctx, "X"));
   g.fill = fill;
-  plan::draw(ctx, textElement(ctx, line, text), plan::Ink::screen());
+  plan::draw(ctx.canvas(), textElement(ctx, line, text), plan::Ink::screen());
 }
 
 void setCursorY(Context& ctx, int y) {

@@ -38,7 +38,7 @@ void appendWall(Context& ctx, uint8_t kind) {
   plan::setText(e, std::to_string(d.wallSpacing));
   plan::appendElement(ctx.plan, e);
   ctx.plan.planModified = true;
-  plan::draw(ctx, e, plan::Ink::screen());
+  plan::draw(ctx.canvas(), e, plan::Ink::screen());
 }
 
 // The start point. Returns false on Esc.

@@ -31,11 +31,11 @@ void setLabelStyle(gfx::Graphics& g, int direction) {
 
 // The length written in the gap of a horizontal dimension from a to c at y:
 // the gap is as wide as the text and one "M" more, never wider than the line.
-void horizontalLabel(Context& ctx, const Ink& ink, int m, int a, int c, int y, int n) {
-  gfx::Graphics& g = ctx.g();
+void horizontalLabel(const Canvas& canvas, const Ink& ink, int m, int a, int c, int y, int n) {
+  gfx::Graphics& g = canvas.g;
   setLabelStyle(g, gfx::kHorizDir);
-  const std::string s = formatLength(ctx, n);
-  const double scaleX = ink.page ? ctx.units.printScaleX : 1.0;
+  const std::string s = formatLength(canvas, n);
+  const double scaleX = ink.page ? canvas.units.printScaleX : 1.0;
   const int nPage = static_cast<int>(std::lround(n * scaleX));
   const int w =
       ink.page ? static_cast<int>(std::lround(gfx::textWidth(g, s) * scaleX)) : gfx::textWidth(g, s + "M");
@@ -47,7 +47,7 @@ void horizontalLabel(Context& ctx, const Ink& ink, int m, int a, int c, int y, i
     gfx::line(g, a, y, m + gap, y);
     gfx::line(g, m - gap, y, c, y);
   }
-  if (ink.page) setPrintTextSize(ctx.units, g);
+  if (ink.page) setPrintTextSize(canvas.units, g);
   gfx::outTextXY(g, m, y, s);
 }
 
@@ -55,13 +55,13 @@ void horizontalLabel(Context& ctx, const Ink& ink, int m, int a, int c, int y, i
 // or feet above the middle and inches below it. These texts are not
 // formatLength's: no blank after the foot mark, and Metric inches are
 // truncated here while the one-line test rounds them.
-void verticalLabel(Context& ctx, const Ink& ink, int m, int b, int d, int x, int n) {
-  gfx::Graphics& g = ctx.g();
+void verticalLabel(const Canvas& canvas, const Ink& ink, int m, int b, int d, int x, int n) {
+  gfx::Graphics& g = canvas.g;
   setLabelStyle(g, gfx::kHorizDir);
   int t = 3 * gfx::textHeight(g, "M") + 2;
   if (ink.page) {
-    t = static_cast<int>(std::trunc(ctx.units.printScaleY * 30));
-    setPrintTextSize(ctx.units, g);
+    t = static_cast<int>(std::trunc(canvas.units.printScaleY * 30));
+    setPrintTextSize(canvas.units, g);
   }
   const int gap = std::min(t / 2, n / 2);  // n in plan pixels, also on a page
   if (b < d) {
@@ -72,15 +72,15 @@ void verticalLabel(Context& ctx, const Ink& ink, int m, int b, int d, int x, int
     gfx::line(g, x, m - gap, x, d);
   }
 
-  const long len = long{n} * ctx.units.scaleFactor;
-  if (ctx.draw.dimensionsInMm) {
-    const std::string mm = ctx.metric() ? std::to_string(kMmPerPixel * len) : number(len * kMmPerInch);
+  const long len = long{n} * canvas.units.scaleFactor;
+  if (canvas.look.dimensionsInMm) {
+    const std::string mm = canvas.look.metric ? std::to_string(kMmPerPixel * len) : number(len * kMmPerInch);
     setLabelStyle(g, gfx::kVertDir);
-    if (ink.page) setPrintTextSize(ctx.units, g);
+    if (ink.page) setPrintTextSize(canvas.units, g);
     gfx::outTextXY(g, x, m, cut(mm, 12));
     return;
   }
-  const double f = ctx.metric() ? kMmPerPixel * len / kMmPerFoot : len / 12.0;
+  const double f = canvas.look.metric ? kMmPerPixel * len / kMmPerFoot : len / 12.0;
   const double whole = std::trunc(f);
   const double inches = (f - whole) * 12;
   const std::string feet = cut(std::to_string(static_cast<long>(whole)), 4) + "'";
@@ -88,7 +88,7 @@ void verticalLabel(Context& ctx, const Ink& ink, int m, int b, int d, int x, int
     gfx::outTextXY(g, x, m, feet);
     return;
   }
-  const long shown = ctx.metric() ? static_cast<long>(std::trunc(inches)) : std::lround(inches);
+  const long shown = canvas.look.metric ? static_cast<long>(std::trunc(inches)) : std::lround(inches);
   g.text.vert = gfx::kBottomText;
   gfx::outTextXY(g, x, m, feet);
   g.text.vert = gfx::kTopText;
@@ -97,13 +97,15 @@ void verticalLabel(Context& ctx, const Ink& ink, int m, int b, int d, int x, int
 
 }  // namespace
 
-std::string formatLength(const Context& ctx, int n) {
-  const long sf = ctx.units.scaleFactor;
-  if (ctx.draw.dimensionsInMm) {
-    const std::string mm = ctx.metric() ? std::to_string(kMmPerPixel * n * sf) : number(n * kMmPerInch * sf);
+std::string formatLength(const Canvas& canvas, int n) {
+  const long sf = canvas.units.scaleFactor;
+  if (canvas.look.dimensionsInMm) {
+    const std::string mm =
+        canvas.look.metric ? std::to_string(kMmPerPixel * n * sf) : number(n * kMmPerInch * sf);
     return cut(mm, 12);
   }
-  const double f = ctx.metric() ? static_cast<double>(kMmPerPixel * n * sf) / kMmPerFoot : n / 12.0 * sf;
+  const double f =
+      canvas.look.metric ? static_cast<double>(kMmPerPixel * n * sf) / kMmPerFoot : n / 12.0 * sf;
   const double whole = std::trunc(f);
   const double inches = (100 * f - 100 * whole) * 0.12;
   std::string text = std::to_string(static_cast<long>(whole));
@@ -112,10 +114,10 @@ std::string formatLength(const Context& ctx, int n) {
   return cut(text + number(inches) + "\"", 12);
 }
 
-void drawDimension(Context& ctx, const PlanElement& e, const Ink& ink) {
-  auto pageX = [&](int v) { return toPageX(ctx.units, v); };
-  auto pageY = [&](int v) { return toPageY(ctx.units, v); };
-  gfx::Graphics& g = ctx.g();
+void drawDimension(const Canvas& canvas, const PlanElement& e, const Ink& ink) {
+  auto pageX = [&](int v) { return toPageX(canvas.units, v); };
+  auto pageY = [&](int v) { return toPageY(canvas.units, v); };
+  gfx::Graphics& g = canvas.g;
   int x2 = e.x2, y2 = e.y2;
   const bool horizontal = std::abs(e.x1 - x2) > std::abs(e.y1 - y2);
   if (horizontal)
@@ -137,13 +139,13 @@ void drawDimension(Context& ctx, const PlanElement& e, const Ink& ink) {
     }
     gfx::line(g, a, b - kTickPx, a, b + kTickPx);
     gfx::line(g, c, d - kTickPx, c, d + kTickPx);
-    horizontalLabel(ctx, ink, m, a, c, b, n);
+    horizontalLabel(canvas, ink, m, a, c, b, n);
     return;
   }
   const int h = std::abs(b - d);
   const int m = b < d ? b + h / 2 : b - h / 2;
   // Only a short millimetre dimension goes without arrowheads.
-  if (h > kArrowRoomPx || !ctx.draw.dimensionsInMm) {
+  if (h > kArrowRoomPx || !canvas.look.dimensionsInMm) {
     const int s = b < d ? 1 : -1;
     gfx::line(g, a, b + s, a + 3, b + 4 * s);
     gfx::line(g, a, b + s, a - 3, b + 4 * s);
@@ -152,7 +154,7 @@ void drawDimension(Context& ctx, const PlanElement& e, const Ink& ink) {
   }
   gfx::line(g, a - kTickPx, b, a + kTickPx, b);
   gfx::line(g, c - kTickPx, d, c + kTickPx, d);
-  verticalLabel(ctx, ink, m, b, d, a, n);
+  verticalLabel(canvas, ink, m, b, d, a, n);
 }
 
 }  // namespace kavo::plan

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "context.h"
+#include "plan/canvas.h"
 #include "plan/element.h"
 #include "plan/ink.h"
 
@@ -16,12 +16,12 @@ namespace kavo::plan {
 // show it: whole millimetres without a unit while dimensionsInMm, otherwise
 // feet and inches ("12' 6\"", "12'", and "2'6\"" below 36 pixels). At most
 // 12 characters.
-std::string formatLength(const Context& ctx, int n);
+std::string formatLength(const Canvas& canvas, int n);
 
 // A kind-8 element: horizontal when its ends lie further apart across than
 // down, otherwise vertical, drawn from its first point. The screen draws it
 // thin solid whatever its Style, and undo paints it off the same way, so a
 // dotted one leaves no dots behind; a page draws it in its Style.
-void drawDimension(Context& ctx, const PlanElement& e, const Ink& ink);
+void drawDimension(const Canvas& canvas, const PlanElement& e, const Ink& ink);
 
 }  // namespace kavo::plan

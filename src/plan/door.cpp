@@ -42,14 +42,14 @@ int mid(int p, int q) { return p < q ? p + std::abs(p - q) / 2 : p - std::abs(p 
 
 }  // namespace
 
-void drawDoor(Context& ctx, const PlanElement& e, const Ink& ink) {
+void drawDoor(const Canvas& canvas, const PlanElement& e, const Ink& ink) {
   const uint8_t code = static_cast<uint8_t>(textAsInt(e));
   if (code < kFirstSwing || code > kLastSwing) return;
   const Swing& sw = kSwings[code];
   const bool vertical = code <= 4;
-  auto pageX = [&](int v) { return toPageX(ctx.units, v); };
-  auto pageY = [&](int v) { return toPageY(ctx.units, v); };
-  gfx::Graphics& g = ctx.g();
+  auto pageX = [&](int v) { return toPageX(canvas.units, v); };
+  auto pageY = [&](int v) { return toPageY(canvas.units, v); };
+  gfx::Graphics& g = canvas.g;
 
   const int w = std::max(std::abs(e.x1 - e.x2), std::abs(e.y1 - e.y2));
   // Both page widths take every coordinate through the same axis's factor.
@@ -71,9 +71,9 @@ void drawDoor(Context& ctx, const PlanElement& e, const Ink& ink) {
   // The opening: the slice's other radius and the wall line along it.
   g.colour = 0;
   gfx::line(g, hx, hy, dx, dy);
-  g.colour = ink.drawingColour(ctx);
+  g.colour = ink.drawingColour(canvas.look);
 
-  const int sf = ctx.units.scaleFactor;
+  const int sf = canvas.units.scaleFactor;
   if (sf <= kLabelMaxScale && w >= kLabelMinWidthPx / sf) {
     const int offset = sw.labelSide * kLabelOffsetPx / sf;
     g.text.font = gfx::kSmallFont;
@@ -81,14 +81,14 @@ void drawDoor(Context& ctx, const PlanElement& e, const Ink& ink) {
     g.text.horiz = gfx::kCentreText;
     g.text.vert = gfx::kVCentreText;
     g.text.direction = vertical ? gfx::kVertDir : gfx::kHorizDir;
-    if (ink.page) setPrintTextSize(ctx.units, g);
-    const std::string width = formatLength(ctx, w);
+    if (ink.page) setPrintTextSize(canvas.units, g);
+    const std::string width = formatLength(canvas, w);
     if (vertical)
       gfx::outTextXY(g, mid(hx, dx) + pageX(offset), mid(hy, dy), width);
     else
       gfx::outTextXY(g, mid(hx, dx), mid(hy, dy) + pageY(offset), width);
   }
-  if (ink.page) applyLineType(g, ctx.draw.lineType);  // the printout goes on in the current type
+  if (ink.page) applyLineType(g, canvas.look.lineType);  // the printout goes on in the current type
 }
 
 }  // namespace kavo::plan

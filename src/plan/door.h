@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "context.h"
+#include "plan/canvas.h"
 #include "plan/element.h"
 #include "plan/ink.h"
 
@@ -18,6 +18,6 @@ constexpr uint8_t kFirstSwing = 1, kLastSwing = 8;
 
 // A kind-242 element: hinge (X1, Y1), the open leaf's end (X2, Y2), the swing
 // code in the text. A code outside 1 to 8 (a damaged file) draws nothing.
-void drawDoor(Context& ctx, const PlanElement& e, const Ink& ink);
+void drawDoor(const Canvas& canvas, const PlanElement& e, const Ink& ink);
 
 }  // namespace kavo::plan

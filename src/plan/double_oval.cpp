@@ -6,9 +6,9 @@ namespace kavo::plan {
 
 // On a page each radius is scaled along its own axis, the spacing along x
 // for both.
-void drawDoubleOval(Context& ctx, const PlanElement& e, const Ink&) {
-  const Units& u = ctx.units;
-  gfx::Graphics& g = ctx.g();
+void drawDoubleOval(const Canvas& canvas, const PlanElement& e, const Ink&) {
+  const Units& u = canvas.units;
+  gfx::Graphics& g = canvas.g;
   const int x = toPageX(u, e.x1), y = toPageY(u, e.y1);
   const int rx = toPageX(u, e.x2), ry = toPageY(u, e.y2);
   const int s = toPageX(u, textAsInt(e));

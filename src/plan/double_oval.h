@@ -2,7 +2,7 @@
 // same centre with both radii smaller by the spacing in the text.
 #pragma once
 
-#include "context.h"
+#include "plan/canvas.h"
 #include "plan/element.h"
 #include "plan/ink.h"
 
@@ -11,6 +11,6 @@ namespace kavo::plan {
 // When the spacing leaves an inner radius of zero or less, the walls fill the
 // oval and only the outer ellipse is drawn: a zero radius would draw a line or
 // a dot that is no face of any wall, and a negative one has no shape.
-void drawDoubleOval(Context& ctx, const PlanElement& e, const Ink& ink);
+void drawDoubleOval(const Canvas& canvas, const PlanElement& e, const Ink& ink);
 
 }  // namespace kavo::plan

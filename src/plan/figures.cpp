@@ -246,10 +246,10 @@ int scaledFigureLength(int units, double size, int scaleFactor) {
   return static_cast<int>(rounded / std::max(scaleFactor, 1));
 }
 
-void drawFigure(Context& ctx, int x, int y, int figure, int variant, double size, const Ink& ink) {
+void drawFigure(const Canvas& canvas, int x, int y, int figure, int variant, double size, const Ink& ink) {
   if (figure < 0 || figure >= kFigureCount || variant < 0 || variant > 4) return;
-  gfx::Graphics& g = ctx.g();
-  const Units& u = ctx.units;
+  gfx::Graphics& g = canvas.g;
+  const Units& u = canvas.units;
   size = drawnFigureSize(size);
   const int scale = u.scaleFactor;
   const int v = figure == kRefrigeratorFigure ? kRefrigeratorTransform[variant] : variant;
@@ -282,7 +282,7 @@ void drawFigure(Context& ctx, int x, int y, int figure, int variant, double size
       case Op::kScreenFilled: gfx::fillEllipse(g, g.cpX, g.cpY, S(s.a), S(s.b)); break;
       case Op::kArc: gfx::arc(g, g.cpX, g.cpY, kArcAngles[v].start, kArcAngles[v].end, pageX(S(s.a))); break;
       case Op::kColour0: g.colour = 0; break;
-      case Op::kDrawingColour: g.colour = ink.drawingColour(ctx); break;
+      case Op::kDrawingColour: g.colour = ink.drawingColour(canvas.look); break;
       case Op::kRememberColour: remembered = g.colour; break;
       case Op::kRememberedColour: g.colour = remembered; break;
       case Op::kDotted: g.line = {gfx::kDottedLine, gfx::kNormalWidth}; break;
@@ -292,9 +292,9 @@ void drawFigure(Context& ctx, int x, int y, int figure, int variant, double size
   }
 }
 
-void drawFigureElement(Context& ctx, const PlanElement& e, const Ink& ink) {
+void drawFigureElement(const Canvas& canvas, const PlanElement& e, const Ink& ink) {
   if (!isFigureKind(e.kind)) return;
-  drawFigure(ctx, e.x1, e.y1, figureOf(e.kind), variantOf(e.kind), figureSizeOf(e), ink);
+  drawFigure(canvas, e.x1, e.y1, figureOf(e.kind), variantOf(e.kind), figureSizeOf(e), ink);
 }
 
 }  // namespace kavo::plan

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "context.h"
+#include "plan/canvas.h"
 #include "plan/element.h"
 #include "plan/ink.h"
 
@@ -50,8 +50,8 @@ int scaledFigureLength(int units, double size, int scaleFactor);
 // and fill settings that are current, except where its script sets its own;
 // `ink` is what "the drawing colour" stands for inside a script. Figure
 // numbers outside 0 to 20 and variants outside 0 to 4 draw nothing.
-void drawFigure(Context& ctx, int x, int y, int figure, int variant, double size, const Ink& ink);
+void drawFigure(const Canvas& canvas, int x, int y, int figure, int variant, double size, const Ink& ink);
 // The shape of a figure element, for the kind table.
-void drawFigureElement(Context& ctx, const PlanElement& e, const Ink& ink);
+void drawFigureElement(const Canvas& canvas, const PlanElement& e, const Ink& ink);
 
 }  // namespace kavo::plan

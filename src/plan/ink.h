@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "context.h"
+#include "plan/canvas.h"
 
 namespace kavo::plan {
 
@@ -21,7 +21,7 @@ struct Ink {
   static Ink in(int colour) { return {colour, false}; }
   static Ink paper() { return {std::nullopt, true}; }
 
-  int drawingColour(const Context& ctx) const { return colour ? *colour : ctx.config.drawFore; }
+  int drawingColour(const Look& look) const { return colour ? *colour : look.drawingColour; }
 };
 
 }  // namespace kavo::plan

@@ -12,41 +12,44 @@ namespace kavo::plan {
 
 namespace {
 
-int pageX(const Context& ctx, int v) { return toPageX(ctx.units, v); }
-int pageY(const Context& ctx, int v) { return toPageY(ctx.units, v); }
+int pageX(const Canvas& canvas, int v) { return toPageX(canvas.units, v); }
+int pageY(const Canvas& canvas, int v) { return toPageY(canvas.units, v); }
 
-void drawLine(Context& ctx, const PlanElement& e, const Ink&) {
-  gfx::line(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), pageX(ctx, e.x2), pageY(ctx, e.y2));
+void drawLine(const Canvas& canvas, const PlanElement& e, const Ink&) {
+  gfx::line(canvas.g, pageX(canvas, e.x1), pageY(canvas, e.y1), pageX(canvas, e.x2), pageY(canvas, e.y2));
 }
 
-void drawText(Context& ctx, const PlanElement& e, const Ink& ink) {
-  gfx::Graphics& g = ctx.g();
+void drawText(const Canvas& canvas, const PlanElement& e, const Ink& ink) {
+  gfx::Graphics& g = canvas.g;
   setElementTextStyle(g);
-  if (ink.page) setPrintTextSize(ctx.units, g);
-  gfx::outTextXY(g, pageX(ctx, e.x1), pageY(ctx, e.y1), textOf(e));
+  if (ink.page) setPrintTextSize(canvas.units, g);
+  gfx::outTextXY(g, pageX(canvas, e.x1), pageY(canvas, e.y1), textOf(e));
 }
 
-void drawRectangle(Context& ctx, const PlanElement& e, const Ink&) {
-  gfx::rectangle(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), pageX(ctx, e.x2), pageY(ctx, e.y2));
+void drawRectangle(const Canvas& canvas, const PlanElement& e, const Ink&) {
+  gfx::rectangle(canvas.g, pageX(canvas, e.x1), pageY(canvas, e.y1), pageX(canvas, e.x2),
+                 pageY(canvas, e.y2));
 }
 
 // Old plans only: centre (X1, Y1), radius X2.
-void drawCircle(Context& ctx, const PlanElement& e, const Ink&) {
-  gfx::circle(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), pageX(ctx, e.x2));
+void drawCircle(const Canvas& canvas, const PlanElement& e, const Ink&) {
+  gfx::circle(canvas.g, pageX(canvas, e.x1), pageY(canvas, e.y1), pageX(canvas, e.x2));
 }
 
-void drawOval(Context& ctx, const PlanElement& e, const Ink&) {
-  gfx::ellipse(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), 0, 360, pageX(ctx, e.x2), pageY(ctx, e.y2));
+void drawOval(const Canvas& canvas, const PlanElement& e, const Ink&) {
+  gfx::ellipse(canvas.g, pageX(canvas, e.x1), pageY(canvas, e.y1), 0, 360, pageX(canvas, e.x2),
+               pageY(canvas, e.y2));
 }
 
 // The area becomes the viewport for a moment and is cleared to the
 // background; its corners are put in order first. It lies in the drawing
 // area's (or the page's) coordinates and never clears beyond it, whatever a
 // record holds.
-void clearArea(Context& ctx, const PlanElement& e, const Ink&) {
-  gfx::Graphics& g = ctx.g();
+void clearArea(const Canvas& canvas, const PlanElement& e, const Ink&) {
+  gfx::Graphics& g = canvas.g;
   const gfx::ViewPort saved = g.viewport;
-  const int ax = pageX(ctx, e.x1), ay = pageY(ctx, e.y1), bx = pageX(ctx, e.x2), by = pageY(ctx, e.y2);
+  const int ax = pageX(canvas, e.x1), ay = pageY(canvas, e.y1), bx = pageX(canvas, e.x2),
+            by = pageY(canvas, e.y2);
   gfx::ViewPort area{saved.x1 + std::min(ax, bx), saved.y1 + std::min(ay, by), saved.x1 + std::max(ax, bx),
                      saved.y1 + std::max(ay, by), true};
   if (saved.clip) {
@@ -59,8 +62,8 @@ void clearArea(Context& ctx, const PlanElement& e, const Ink&) {
 }
 
 // Centre (X1, Y1), from angle X2 to angle Y2, the radius in the text.
-void drawArc(Context& ctx, const PlanElement& e, const Ink&) {
-  gfx::arc(ctx.g(), pageX(ctx, e.x1), pageY(ctx, e.y1), e.x2, e.y2, pageX(ctx, textAsInt(e)));
+void drawArc(const Canvas& canvas, const PlanElement& e, const Ink&) {
+  gfx::arc(canvas.g, pageX(canvas, e.x1), pageY(canvas, e.y1), e.x2, e.y2, pageX(canvas, textAsInt(e)));
 }
 
 struct Row {

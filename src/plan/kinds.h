@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "context.h"
+#include "plan/canvas.h"
 #include "plan/element.h"
 #include "plan/ink.h"
 
@@ -13,7 +13,7 @@ namespace kavo::plan {
 
 // The kind's own geometry, in the colour and line style the table set.
 // Coordinates go through the page transform (the identity on the screen).
-using DrawShape = void (*)(Context& ctx, const PlanElement& e, const Ink& ink);
+using DrawShape = void (*)(const Canvas& canvas, const PlanElement& e, const Ink& ink);
 
 enum class Colour : uint8_t {
   kDrawing,     // the ink's drawing colour

@@ -9,9 +9,9 @@ namespace kavo::plan {
 namespace {
 
 // A rectangle given in drawing-area pixels, drawn on the device.
-void pageRectangle(Context& ctx, int x1, int y1, int x2, int y2) {
-  const Units& u = ctx.units;
-  gfx::rectangle(ctx.g(), toPageX(u, x1), toPageY(u, y1), toPageX(u, x2), toPageY(u, y2));
+void pageRectangle(const Canvas& canvas, int x1, int y1, int x2, int y2) {
+  const Units& u = canvas.units;
+  gfx::rectangle(canvas.g, toPageX(u, x1), toPageY(u, y1), toPageX(u, x2), toPageY(u, y2));
 }
 
 // Moves the pair towards each other by s when v1 < v2, apart otherwise.
@@ -24,35 +24,35 @@ void inset(int& v1, int& v2, int s) {
 
 }  // namespace
 
-void drawDoubleRectangle(Context& ctx, const PlanElement& e, const Ink&) {
+void drawDoubleRectangle(const Canvas& canvas, const PlanElement& e, const Ink&) {
   int x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;
   const int s = textAsInt(e);
-  pageRectangle(ctx, x1, y1, x2, y2);
+  pageRectangle(canvas, x1, y1, x2, y2);
   inset(x1, x2, s);
   inset(y1, y2, s);
-  pageRectangle(ctx, x1, y1, x2, y2);
+  pageRectangle(canvas, x1, y1, x2, y2);
 }
 
-void drawFraming(Context& ctx, const PlanElement& e, const Ink&) {
+void drawFraming(const Canvas& canvas, const PlanElement& e, const Ink&) {
   const int spacing = static_cast<uint8_t>(textAsInt(e));  // the record's number, as a byte
   const int onCentre = spacing == 16 || spacing == 24 ? spacing : 16;
   const int x1 = e.x1, y1 = e.y1, x2 = e.x2, y2 = e.y2;  // copied out of the packed record
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   // A damaged plan header could give scale 0; a plan is never drawn finer than 1.
-  const int scale = std::max<int>(ctx.units.scaleFactor, 1);
+  const int scale = std::max<int>(canvas.units.scaleFactor, 1);
   const int step = onCentre / scale;
   const int stud = scale == 1 ? 2 : 1;
   const bool studsShowApart = step > stud + 1;
-  pageRectangle(ctx, x1, y1, x2, y2);
+  pageRectangle(canvas, x1, y1, x2, y2);
   if (right - left >= bottom - top) {
     if (studsShowApart)
-      for (int r = left; r < right; r += step) pageRectangle(ctx, r, top, r + stud, bottom);
-    pageRectangle(ctx, right - stud, top, right, bottom);
+      for (int r = left; r < right; r += step) pageRectangle(canvas, r, top, r + stud, bottom);
+    pageRectangle(canvas, right - stud, top, right, bottom);
   } else {
     if (studsShowApart)
-      for (int r = top; r < bottom; r += step) pageRectangle(ctx, left, r, right, r + stud);
-    pageRectangle(ctx, left, bottom - stud, right, bottom);
+      for (int r = top; r < bottom; r += step) pageRectangle(canvas, left, r, right, r + stud);
+    pageRectangle(canvas, left, bottom - stud, right, bottom);
   }
 }
 

@@ -11,16 +11,15 @@ namespace {
 // Walks the slots to the first end marker, as every replay does: NextSlot
 // follows the walk and ReplayEnd is where it stopped.
 template <class Draw>
-void replay(Context& ctx, Draw&& drawSlot) {
-  const Point cursor = ctx.draw.cursorPos;  // primitives may move it
-  PlanState& plan = ctx.plan;
+void replay(const Canvas& canvas, PlanState& plan, Draw&& drawSlot) {
+  const Point cursor = canvas.cursor ? *canvas.cursor : Point{};  // walls move it
   int i = 1;
   while (i <= kLastSlot && plan.allocated[i] && plan.slot(i).kind != kind::kEndMarker) {
     drawSlot(i);
     ++i;
     plan.nextSlot = std::min(i, kMaxNextSlot);
   }
-  ctx.draw.cursorPos = cursor;
+  if (canvas.cursor) *canvas.cursor = cursor;
   plan.replayEnd = i;
 }
 
@@ -43,11 +42,11 @@ void applyLineType(gfx::Graphics& g, int type) {
   }
 }
 
-void draw(Context& ctx, const PlanElement& e, const Ink& ink) {
+void draw(const Canvas& canvas, const PlanElement& e, const Ink& ink) {
   const KindDrawing& k = kindDrawing(e.kind);
   if (!k.shape) return;
-  gfx::Graphics& g = ctx.g();
-  const int drawing = ink.drawingColour(ctx);
+  gfx::Graphics& g = canvas.g;
+  const int drawing = ink.drawingColour(canvas.look);
   switch (k.colour) {
     case Colour::kDrawing: g.colour = drawing; break;
     case Colour::kBackground: g.colour = 0; break;
@@ -62,27 +61,27 @@ void draw(Context& ctx, const PlanElement& e, const Ink& ink) {
     case Line::kThin: applyLineType(g, 0); break;
     case Line::kNone: break;
   }
-  k.shape(ctx, e, ink);
+  k.shape(canvas, e, ink);
   if (k.colour == Colour::kBackground) g.colour = drawing;
 }
 
-void drawElement(Context& ctx, int slot, const Ink& ink) {
-  ctx.units.scaleFactor = headerScaleFactor(ctx.plan);
-  PlanElement& e = ctx.plan.slot(slot);
+void drawElement(const Canvas& canvas, PlanState& plan, int slot, const Ink& ink) {
+  canvas.units.scaleFactor = headerScaleFactor(plan);
+  PlanElement& e = plan.slot(slot);
   if (e.style > 2) e.style = 0;
-  if (kindDrawing(e.kind).replayed) draw(ctx, e, ink);
+  if (kindDrawing(e.kind).replayed) draw(canvas, e, ink);
 }
 
-void redrawPlan(Context& ctx) {
-  replay(ctx, [&](int i) { drawElement(ctx, i); });
-  applyLineType(ctx.g(), ctx.draw.lineType);
+void redrawPlan(const Canvas& canvas, PlanState& plan) {
+  replay(canvas, plan, [&](int i) { drawElement(canvas, plan, i); });
+  applyLineType(canvas.g, canvas.look.lineType);
 }
 
-void printReplay(Context& ctx, const Ink& ink) {
-  ctx.units.scaleFactor = headerScaleFactor(ctx.plan);
-  replay(ctx, [&](int i) {
-    const PlanElement& e = ctx.plan.slot(i);
-    if (kindDrawing(e.kind).replayed) draw(ctx, e, ink);
+void printReplay(const Canvas& canvas, PlanState& plan, const Ink& ink) {
+  canvas.units.scaleFactor = headerScaleFactor(plan);
+  replay(canvas, plan, [&](int i) {
+    const PlanElement& e = plan.slot(i);
+    if (kindDrawing(e.kind).replayed) draw(canvas, e, ink);
   });
 }
 

@@ -3,9 +3,10 @@
 // through draw().
 #pragma once
 
-#include "context.h"
+#include "plan/canvas.h"
 #include "plan/element.h"
 #include "plan/ink.h"
+#include "plan/store.h"
 
 namespace kavo::plan {
 
@@ -17,18 +18,18 @@ void applyLineType(gfx::Graphics& g, int type);
 void setElementTextStyle(gfx::Graphics& g);
 
 // Draws `e` by its kind's row in the kind table.
-void draw(Context& ctx, const PlanElement& e, const Ink& ink);
+void draw(const Canvas& canvas, const PlanElement& e, const Ink& ink);
 // The element in `slot` on the screen, at the plan's own scale, unless its
 // kind is kept for old plans only. A Style above 2 is drawn thin solid and
 // written back as 0.
-void drawElement(Context& ctx, int slot, const Ink& ink = Ink::screen());
+void drawElement(const Canvas& canvas, PlanState& plan, int slot, const Ink& ink = Ink::screen());
 // Draws every element in order; callers clear the drawing area first.
 // Leaves the current line type in force.
-void redrawPlan(Context& ctx);
+void redrawPlan(const Canvas& canvas, PlanState& plan);
 // Every element on the current device through the page transform; the
 // print job has set PrintMode. Records are not rewritten. An export at the
 // screen's own scale draws with the screen's ink, so texts and dimensions
 // take their screen form.
-void printReplay(Context& ctx, const Ink& ink = Ink::paper());
+void printReplay(const Canvas& canvas, PlanState& plan, const Ink& ink = Ink::paper());
 
 }  // namespace kavo::plan

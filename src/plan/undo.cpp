@@ -14,44 +14,39 @@ void dropLast(PlanState& plan) {
 
 }  // namespace
 
-void undo(Context& ctx) {
-  PlanState& plan = ctx.plan;
-  if (plan.nextSlot <= 1) {
-    platform::beep(ctx.pf);
-    return;
-  }
-  gfx::Graphics& g = ctx.g();
+bool undo(const Canvas& canvas, PlanState& plan) {
+  if (plan.nextSlot <= 1) return false;
+  gfx::Graphics& g = canvas.g;
+  bool done = true;
   const PlanElement e = plan.slot(plan.nextSlot - 1);
   plan.undoBuffer = e;
   plan.undoHeld = true;
   switch (kindDrawing(e.kind).takeOff) {
-    case TakeOff::kPaintOver: draw(ctx, e, Ink::in(0)); break;
+    case TakeOff::kPaintOver: draw(canvas, e, Ink::in(0)); break;
     case TakeOff::kDrawBack: {
       PlanElement line = e;
       line.kind = kind::kLine;
-      draw(ctx, line, Ink::screen());
+      draw(canvas, line, Ink::screen());
       break;
     }
     case TakeOff::kReplay:
       dropLast(plan);
       clearDrawingArea(g);
-      redrawPlan(ctx);
-      return;
-    case TakeOff::kRefuse: platform::beep(ctx.pf); break;
+      redrawPlan(canvas, plan);
+      return true;
+    case TakeOff::kRefuse: done = false; break;  // the element is still taken off
   }
-  g.colour = ctx.config.drawFore;
-  applyLineType(g, ctx.draw.lineType);
+  g.colour = canvas.look.drawingColour;
+  applyLineType(g, canvas.look.lineType);
   dropLast(plan);
+  return done;
 }
 
-void redo(Context& ctx) {
-  PlanState& plan = ctx.plan;
-  if (!plan.undoHeld || !appendElement(plan, plan.undoBuffer)) {
-    platform::beep(ctx.pf);
-    return;
-  }
-  drawElement(ctx, plan.nextSlot - 1);
+bool redo(const Canvas& canvas, PlanState& plan) {
+  if (!plan.undoHeld || !appendElement(plan, plan.undoBuffer)) return false;
+  drawElement(canvas, plan, plan.nextSlot - 1);
   plan.undoHeld = false;
+  return true;
 }
 
 }  // namespace kavo::plan

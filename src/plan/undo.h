@@ -2,11 +2,15 @@
 // the element taken off last back as the newest element.
 #pragma once
 
-#include "context.h"
+#include "plan/canvas.h"
+#include "plan/store.h"
 
 namespace kavo::plan {
 
-void undo(Context& ctx);
-void redo(Context& ctx);
+// Each returns false where the user is to hear a refusal: nothing to take
+// off or put back, or an element whose kind cannot be painted off (it is
+// taken off all the same).
+bool undo(const Canvas& canvas, PlanState& plan);
+bool redo(const Canvas& canvas, PlanState& plan);
 
 }  // namespace kavo::plan

@@ -19,8 +19,8 @@ struct Wall {
   bool rightOrUp;  // travel towards +x, or towards -y
   int o;
 
-  Wall(const Context& ctx, const PlanElement& e)
-      : units(ctx.units), a(e.x1), b(e.y1), c(e.x2), d(e.y2), s(textAsInt(e)) {
+  Wall(const Canvas& canvas, const PlanElement& e)
+      : units(canvas.units), a(e.x1), b(e.y1), c(e.x2), d(e.y2), s(textAsInt(e)) {
     horizontal = std::abs(b - d) < std::abs(a - c);
     rightOrUp = horizontal ? a <= c : !(b < d);
     o = rightOrUp ? s : -s;
@@ -48,37 +48,39 @@ void drawBody(gfx::Graphics& g, const Wall& w) {
 // Runs `erase(g)` in colour 0 with a solid 3-pixel line, then puts the line
 // settings back and the drawing colour again.
 template <class Erase>
-void erasing(Context& ctx, const Ink& ink, Erase&& erase) {
-  gfx::Graphics& g = ctx.g();
+void erasing(const Canvas& canvas, const Ink& ink, Erase&& erase) {
+  gfx::Graphics& g = canvas.g;
   const gfx::LineSettings saved = g.line;
   applyLineType(g, 1);
   g.colour = 0;
   erase(g);
   g.line = saved;
-  g.colour = ink.drawingColour(ctx);
+  g.colour = ink.drawingColour(canvas.look);
 }
 
-void leaveCursorAtEnd(Context& ctx, const PlanElement& e) { ctx.draw.cursorPos = {e.x2, e.y2}; }
+void leaveCursorAtEnd(const Canvas& canvas, const PlanElement& e) {
+  if (canvas.cursor) *canvas.cursor = {e.x2, e.y2};
+}
 
 }  // namespace
 
-void drawWallStart(Context& ctx, const PlanElement& e, const Ink&) {
-  const Wall w(ctx, e);
-  gfx::Graphics& g = ctx.g();
+void drawWallStart(const Canvas& canvas, const PlanElement& e, const Ink&) {
+  const Wall w(canvas, e);
+  gfx::Graphics& g = canvas.g;
   drawBody(g, w);
   gfx::line(g, w.px(w.a), w.py(w.b), w.face2X(w.a), w.face2Y(w.b));
 }
 
-void drawWallOpen(Context& ctx, const PlanElement& e, const Ink&) {
-  drawBody(ctx.g(), Wall(ctx, e));
-  leaveCursorAtEnd(ctx, e);
+void drawWallOpen(const Canvas& canvas, const PlanElement& e, const Ink&) {
+  drawBody(canvas.g, Wall(canvas, e));
+  leaveCursorAtEnd(canvas, e);
 }
 
 // The previous segment's end cap lies across the joint between the faces.
-void drawWallStraight(Context& ctx, const PlanElement& e, const Ink& ink) {
-  const Wall w(ctx, e);
-  drawBody(ctx.g(), w);
-  erasing(ctx, ink, [&](gfx::Graphics& g) {
+void drawWallStraight(const Canvas& canvas, const PlanElement& e, const Ink& ink) {
+  const Wall w(canvas, e);
+  drawBody(canvas.g, w);
+  erasing(canvas, ink, [&](gfx::Graphics& g) {
     if (w.horizontal && w.rightOrUp)  // right
       gfx::line(g, w.x(0), w.y(0, 1), w.x(0), w.y(1, -1));
     else if (w.horizontal)  // left
@@ -88,16 +90,16 @@ void drawWallStraight(Context& ctx, const PlanElement& e, const Ink& ink) {
     else  // down
       gfx::line(g, w.x(0, -1), w.y(0), w.x(-1, 1), w.y(0));
   });
-  leaveCursorAtEnd(ctx, e);
+  leaveCursorAtEnd(canvas, e);
 }
 
 // The corner at the start point (a, b); the digits name the previous and the
 // new direction (8 up, 2 down, 6 right, 4 left).
-void drawWallCorner(Context& ctx, const PlanElement& e, const Ink& ink) {
-  const Wall w(ctx, e);
-  gfx::Graphics& g = ctx.g();
+void drawWallCorner(const Canvas& canvas, const PlanElement& e, const Ink& ink) {
+  const Wall w(canvas, e);
+  gfx::Graphics& g = canvas.g;
   drawBody(g, w);
-  erasing(ctx, ink, [&](gfx::Graphics& g) {
+  erasing(canvas, ink, [&](gfx::Graphics& g) {
     switch (e.kind) {
       case 246:  // 8 then 6, inner
         gfx::line(g, w.x(1), w.y(0, 1), w.x(1), w.y(1, -1));
@@ -142,7 +144,7 @@ void drawWallCorner(Context& ctx, const PlanElement& e, const Ink& ink) {
       break;
     default: break;  // inner corners draw nothing more
   }
-  leaveCursorAtEnd(ctx, e);
+  leaveCursorAtEnd(canvas, e);
 }
 
 }  // namespace kavo::plan

@@ -15,15 +15,15 @@
 // 243 leaves the cursor at the segment's end; a replay puts it back.
 #pragma once
 
-#include "context.h"
+#include "plan/canvas.h"
 #include "plan/element.h"
 #include "plan/ink.h"
 
 namespace kavo::plan {
 
-void drawWallStart(Context& ctx, const PlanElement& e, const Ink& ink);     // 243
-void drawWallOpen(Context& ctx, const PlanElement& e, const Ink& ink);      // 244
-void drawWallStraight(Context& ctx, const PlanElement& e, const Ink& ink);  // 245
-void drawWallCorner(Context& ctx, const PlanElement& e, const Ink& ink);    // 246 to 253
+void drawWallStart(const Canvas& canvas, const PlanElement& e, const Ink& ink);     // 243
+void drawWallOpen(const Canvas& canvas, const PlanElement& e, const Ink& ink);      // 244
+void drawWallStraight(const Canvas& canvas, const PlanElement& e, const Ink& ink);  // 245
+void drawWallCorner(const Canvas& canvas, const PlanElement& e, const Ink& ink);    // 246 to 253
 
 }  // namespace kavo::plan

@@ -51,7 +51,7 @@ void printPlan(Context& ctx) {
     showPrinterTrouble(ctx, s);
     const uint8_t key = ui::readKeyFromSet(ctx, ui::keySet({ui::kEnter, ui::kEsc}));
     plan::clearDrawingArea(g);
-    plan::redrawPlan(ctx);
+    plan::redrawPlan(ctx.canvas(), ctx.plan);
     if (key == ui::kEsc) return;
   }
   platform::enterText(ctx.pf);
@@ -65,7 +65,7 @@ void printPlan(Context& ctx) {
     ui::closeAllWindows(ctx);
   }
   screen::openDrawingScreen(ctx);
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
 }
 
 int printerStatus(Context& ctx) {
@@ -126,7 +126,7 @@ void drawPage(Context& ctx, double correctionX, double correctionY, const plan::
   drawPlanFooter(ctx);
   u.printScaleX *= correctionX;
   u.printScaleY *= correctionY;
-  plan::printReplay(ctx, ink);
+  plan::printReplay(ctx.canvas(), ctx.plan, ink);
   if (ctx.print.scaleMode) drawScaleLabel(ctx);
   u.printScaleX = pageScaleX, u.printScaleY = pageScaleY;
   u.printMode = false;

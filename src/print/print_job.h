@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "context.h"
 #include "plan/ink.h"
 
 namespace kavo::print {

@@ -112,9 +112,9 @@ void printKey(Context& ctx) {
 }
 
 void undoKey(Context& ctx) {
-  if (!platform::shiftHeld(ctx.pf)) return plan::undo(ctx);
-  if (ctx.plan.undoHeld && commands::refuseWhenFull(ctx)) return;
-  plan::redo(ctx);
+  const bool redo = platform::shiftHeld(ctx.pf);
+  if (redo && ctx.plan.undoHeld && commands::refuseWhenFull(ctx)) return;
+  if (!(redo ? plan::redo : plan::undo)(ctx.canvas(), ctx.plan)) platform::beep(ctx.pf);
 }
 
 // clang-format off

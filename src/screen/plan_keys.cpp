@@ -73,7 +73,7 @@ void loadKey(Context& ctx) {
 
 void saveKey(Context& ctx) {
   files::savePlan(ctx);
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
 }
 
 void deleteFileKey(Context& ctx) {

@@ -52,7 +52,7 @@ std::string fixed1(double v, int width) {
 
 void replayPlan(Context& ctx) {
   plan::clearDrawingArea(ctx.g());
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
   showLineType(ctx, ctx.draw.lineType);
 }
 

@@ -107,7 +107,7 @@ void showTutorialBox(Context& ctx, std::span<const std::string_view> lines, int 
   g.fill = fill;
   plan::PlanElement frame = plan::makeElement(plan::kind::kDoubleRectangle, 0, 0, w, h, 1);
   plan::setText(frame, "2");
-  plan::draw(ctx, frame, plan::Ink::in(1));
+  plan::draw(ctx.canvas(), frame, plan::Ink::in(1));
   plan::applyLineType(g, ctx.draw.lineType);
   g.text = {gfx::kDefaultFont, gfx::kHorizDir, 1, gfx::kLeftText, gfx::kBottomText};
   const int lineHeight = gfx::textHeight(g, "M") + 1;

@@ -50,7 +50,7 @@ bool openPlan(Context& ctx, const std::string& selected) {
   }
   ctx.plan.planModified = true;
   screen::openDrawingScreen(ctx);
-  plan::redrawPlan(ctx);
+  plan::redrawPlan(ctx.canvas(), ctx.plan);
   screen::showLineType(ctx, ctx.draw.lineType);
   screen::showSpeed(ctx);
   return true;

@@ -1,0 +1,12 @@
+// A point of the drawing area, in its pixels.
+#pragma once
+
+#include <cstdint>
+
+namespace kavo {
+
+struct Point {
+  int16_t x = 0, y = 0;
+};
+
+}  // namespace kavo
