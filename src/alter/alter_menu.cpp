@@ -12,6 +12,7 @@
 #include "commands/command_keys.h"
 #include "files/plan_file.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "ui/keys.h"
 
@@ -146,8 +147,8 @@ bool boxStep(Context& ctx) {
     const uint8_t code = commands::readCommandKey(ctx).code;
     const Point old = d.cursorPos;
     if (isDragKey(code)) screen::moveCursorKey(ctx);
-    if (code == kEsc) break;
-    if (code == kEnter) {
+    if (code == key::kEsc) break;
+    if (code == key::kEnter) {
       shiftPlan(ctx.plan, dx, dy);
       if ((dx || dy) && ctx.plan.nextSlot > 1) ctx.plan.planModified = true;
       enter = true;
@@ -193,7 +194,7 @@ bool wallSystemWarning(Context& ctx) {
   gfx::setViewport(g, before);
   // An extended key goes on at its first byte; its scan code is left for
   // whoever reads next.
-  return ui::readKeyRaw(ctx) == kEsc;
+  return ui::readKeyRaw(ctx) == key::kEsc;
 }
 
 void reverseHorizontallyCommand(Context& ctx) { reverse(ctx, true); }

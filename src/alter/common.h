@@ -8,8 +8,6 @@
 
 namespace kavo::alter {
 
-constexpr uint8_t kTab = 9, kCtrlEnter = 10, kEnter = 13, kEsc = 27;
-constexpr uint8_t kF5 = 63, kDel = 83;  // Del's code is also the letter S
 // Where the boxes that follow the cursor keys put the cursor back after
 // each step: the cursor only tells the direction.
 constexpr Point kBoxHome{319, 236};

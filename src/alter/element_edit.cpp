@@ -7,6 +7,7 @@
 #include "commands/command_keys.h"
 #include "commands/plan_full.h"
 #include "plan/figures.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 
@@ -78,17 +79,17 @@ bool selectElement(Context& ctx, Selection& sel) {
       screen::moveCursorKey(ctx);
       if (sel.slot) drawNormally(ctx, sel.slot);
       sel.slot = 0;
-    } else if (code == kF5) {
+    } else if (code == key::kF5) {
       screen::toggleCrossHairs(ctx);
-    } else if (code == kEsc) {
+    } else if (code == key::kEsc) {
       screen::clearOdometers(ctx);
       return false;
-    } else if (code == kTab) {
+    } else if (code == key::kTab) {
       findNextElement(ctx, sel);
     }
     toggleCursor(ctx);
     screen::showOdometers(ctx);
-    if (code == kEnter && sel.slot) return true;
+    if (code == key::kEnter && sel.slot) return true;
   }
 }
 
@@ -132,24 +133,24 @@ void editElement(Context& ctx, Selection& sel) {
       } else if (code == '-' || code == '+') {
         factor *= code == '+' ? (shift ? kFineGrow : kCoarseGrow) : (shift ? kFineShrink : kCoarseShrink);
         resizeElement(ctx, sel, factor);
-      } else if (code == kF5) {
+      } else if (code == key::kF5) {
         toggleCursor(ctx);
         screen::toggleCrossHairs(ctx);
         toggleCursor(ctx);
-      } else if (code == kEsc) {
+      } else if (code == key::kEsc) {
         e = sel.copy;
         return;
-      } else if (code == kCtrlEnter) {
+      } else if (code == key::kCtrlEnter) {
         if (!commands::refuseWhenFull(ctx)) {
           plan::appendElement(plan, e);
           plan.planModified = true;
         }
         plan.slot(sel.slot) = sel.copy;
         return;
-      } else if (code == kEnter && shift) {
+      } else if (code == key::kEnter && shift) {
         if (std::memcmp(&e, &sel.copy, sizeof e) != 0) plan.planModified = true;
         return;
-      } else if (code == kDel) {
+      } else if (code == key::kDel) {
         plan::removeSlot(plan, sel.slot);
         plan.planModified = true;
         return;

@@ -8,6 +8,7 @@
 #include "commands/command_keys.h"
 #include "commands/plan_full.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 
@@ -39,10 +40,10 @@ bool placeFirstCorner(Context& ctx) {
   commands::showPrompt(ctx, kCornerPrompt);
   d.anchorPoint = d.cursorPos;
   screen::showOdometers(ctx);
-  for (uint8_t code = 0; code != kEnter;) {
+  for (uint8_t code = 0; code != key::kEnter;) {
     code = commands::readCommandKey(ctx).code;
     toggleCursor(ctx);
-    if (code == kEsc) {
+    if (code == key::kEsc) {
       screen::clearOdometers(ctx);
       return false;
     }
@@ -65,12 +66,12 @@ bool pullArea(Context& ctx, Point& first) {
   screen::showOdometers(ctx);
   commands::erasePrompt(ctx, kCornerPrompt);
   commands::showPrompt(ctx, kAreaPrompt);
-  for (uint8_t code = 0; code != kEnter;) {
+  for (uint8_t code = 0; code != key::kEnter;) {
     code = commands::readCommandKey(ctx).code;
     toggleCursor(ctx);
     drawArea(ctx, first, d.lineType, plan::Ink::in(0));
     g.colour = ctx.config.drawFore;
-    if (code == kEsc) {
+    if (code == key::kEsc) {
       screen::clearOdometers(ctx);
       return false;
     }
@@ -105,10 +106,10 @@ Operation moveBox(Context& ctx, Box box, int& dx, int& dy) {
     const Point old = d.cursorPos;
     while (d.cursorPos.x == old.x && d.cursorPos.y == old.y) {
       const uint8_t code = commands::readCommandKey(ctx).code;
-      if (code == kCtrlEnter) return Operation::kCopy;
-      if (code == kEnter && platform::shiftHeld(ctx.pf)) return Operation::kMove;
-      if (code == kEsc) return Operation::kNone;
-      if (code == kDel) return Operation::kDelete;
+      if (code == key::kCtrlEnter) return Operation::kCopy;
+      if (code == key::kEnter && platform::shiftHeld(ctx.pf)) return Operation::kMove;
+      if (code == key::kEsc) return Operation::kNone;
+      if (code == key::kDel) return Operation::kDelete;
       if (isBoxKey(code)) screen::moveCursorKey(ctx);
       step = platform::shiftHeld(ctx.pf) ? 1 : d.cursorSpeed;
     }

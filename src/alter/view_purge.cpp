@@ -6,6 +6,7 @@
 #include "alter/common.h"
 #include "alter/plan_edits.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/status_bar.h"
 #include "ui/keys.h"
 #include "ui/questions.h"
@@ -92,7 +93,7 @@ struct Viewer {
         p = std::max(std::min(p + kPageStep, replayEnd() - 1), 1);
         showUpTo(false);
         break;
-      case kDel: return purge();
+      case key::kDel: return purge();
       default: platform::beep(ctx.pf); break;
     }
     return false;
@@ -122,7 +123,7 @@ void viewPurge(Context& ctx) {
   showOperation(ctx, v.p);
   showPrompt(ctx);
   int shown = v.p;
-  const ui::KeySet keys = ui::keySet({0, kEsc, '+', '-', 'G', 'I', 'O', 'Q', 'S'});
+  const ui::KeySet keys = ui::keySet({0, key::kEsc, '+', '-', 'G', 'I', 'O', 'Q', 'S'});
   for (bool done = false; !done;) {
     bool purged = false;
     if (platform::waitForKey(ctx.pf, kPollTimeout_ms)) {
@@ -131,7 +132,7 @@ void viewPurge(Context& ctx) {
       switch (key) {
         case '+': v.forward(); break;
         case '-': v.back(); break;
-        case kEsc: done = true; break;
+        case key::kEsc: done = true; break;
         case 0: purged = v.extendedKey(ui::readKeyRaw(ctx)); break;
         default: platform::beep(ctx.pf); break;  // G, I, O, Q and S typed as letters
       }

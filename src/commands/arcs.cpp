@@ -10,6 +10,7 @@
 #include "commands/plan_full.h"
 #include "plan/angles.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 #include "ui/keys.h"
@@ -19,7 +20,7 @@ namespace kavo::commands {
 
 namespace {
 
-constexpr uint8_t kEnter = 13, kEsc = 27, kCentreKey = 197;
+constexpr uint8_t kCentreKey = 197;
 constexpr double kLimit = 32767;
 constexpr int kRimOffset = 20;  // how far the cursor jumps off the chord for the rim
 constexpr int kCross = 3;       // half the size of the crosses on the ends
@@ -121,7 +122,7 @@ void runArc(Context& ctx) {
     // next pass and acts as the character with that code (Up as H).
     key = ui::readKeyUpper(ctx);
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
-    if (key == kEnter) {
+    if (key == key::kEnter) {
       d.anchorPoint = d.cursorPos;
       screen::clearOdometers(ctx);
       if (run.phase < 2) drawCross(ctx, run.point[run.phase]);
@@ -135,7 +136,7 @@ void runArc(Context& ctx) {
       screen::moveCursorKey(ctx);
     }
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
-  } while (key != kEsc);
+  } while (key != key::kEsc);
   screen::clearOdometers(ctx);
 }
 

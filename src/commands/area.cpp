@@ -8,6 +8,7 @@
 
 #include "commands/command_keys.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 
@@ -15,8 +16,6 @@ namespace kavo::commands {
 
 namespace {
 
-constexpr uint8_t kEnter = 13, kEsc = 27;
-constexpr uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
 constexpr int kShade = 11;  // the colour of the shaded rectangles
 
 constexpr Prompt kSecondCornerPrompt{"Use the NUMBERPAD KEYS to", "create the desired Rectangle.",
@@ -35,8 +34,8 @@ Prompt firstCornerPrompt(bool first) {
 bool movesCursor(uint8_t code, bool centring) {
   constexpr std::string_view kKeypad = "12346789+- ";
   if (code == '*') return centring;
-  return kKeypad.find(static_cast<char>(code)) != std::string_view::npos || code == kUp || code == kDown ||
-         code == kLeft || code == kRight;
+  return kKeypad.find(static_cast<char>(code)) != std::string_view::npos || code == key::kUp ||
+         code == key::kDown || code == key::kLeft || code == key::kRight;
 }
 
 void cursorAt(Context& ctx) { screen::drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y); }
@@ -91,10 +90,10 @@ void areaCommand(Context& ctx) {
     for (;;) {
       const CommandKey k = readCommandKey(ctx);
       cursorAt(ctx);
-      if (k.code == kEsc) return screen::replayPlan(ctx);
+      if (k.code == key::kEsc) return screen::replayPlan(ctx);
       if (movesCursor(k.code, true)) screen::moveCursorKey(ctx);
       cursorAt(ctx);
-      if (k.code == kEnter) break;
+      if (k.code == key::kEnter) break;
     }
 
     const Point first = d.cursorPos;
@@ -107,7 +106,7 @@ void areaCommand(Context& ctx) {
       cursorAt(ctx);
       rubberRectangle(ctx, first, d.lineType, plan::Ink::in(0));
       ctx.g().colour = ctx.config.drawFore;
-      if (k.code == kEsc) {
+      if (k.code == key::kEsc) {
         screen::clearOdometers(ctx);
         return screen::replayPlan(ctx);
       }
@@ -116,7 +115,7 @@ void areaCommand(Context& ctx) {
       screen::showOdometers(ctx);
       rubberRectangle(ctx, first, 2, plan::Ink::screen());
       screen::showLineType(ctx, d.lineType);
-      if (k.code == kEnter) break;
+      if (k.code == key::kEnter) break;
     }
     erasePrompt(ctx, kSecondCornerPrompt);
 

@@ -7,6 +7,7 @@
 #include "commands/plan_full.h"
 #include "commands/rubber_band.h"
 #include "commands/wall_spacing.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 #include "ui/questions.h"
@@ -15,7 +16,7 @@ namespace kavo::commands {
 
 namespace {
 
-constexpr uint8_t kEnter = 13, kEsc = 27, kCentreKey = '*', kDoubleWallKey = '=';
+constexpr uint8_t kCentreKey = '*', kDoubleWallKey = '=';
 constexpr int16_t kMarkerRadius = 6;
 
 constexpr Prompt kCentrePrompt{"Use the NUMBER PAD KEYS to Place the CURSOR",
@@ -29,7 +30,7 @@ plan::PlanElement ovalAt(Point centre, Point radii) {
   return plan::makeElement(plan::kind::kOval, centre.x, centre.y, radii.x, radii.y, 0);
 }
 
-bool endsLoop(uint8_t key) { return key == kEnter || key == kDoubleWallKey; }
+bool endsLoop(uint8_t key) { return key == key::kEnter || key == kDoubleWallKey; }
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void circleCommand(Context& ctx) {
     toggleCursor(ctx);
     eraseRubberBand(ctx, ovalAt(centre, radii));
     screen::showLineType(ctx, d.lineType);
-    if (key == kEsc) return screen::replayPlan(ctx);
+    if (key == key::kEsc) return screen::replayPlan(ctx);
     if (key != kCentreKey) moveByCursorKey(ctx);  // * does not centre while the rim is pulled
     screen::showOdometers(ctx);
     radii = {static_cast<int16_t>(std::abs(centre.x - d.cursorPos.x)),
@@ -75,7 +76,7 @@ void circleCommand(Context& ctx) {
     toggleCursor(ctx);
     eraseRubberBand(ctx, ovalAt(d.cursorPos, radii));
     screen::showLineType(ctx, d.lineType);
-    if (key == kEsc) return screen::replayPlan(ctx);
+    if (key == key::kEsc) return screen::replayPlan(ctx);
     moveByCursorKey(ctx);
     screen::showOdometers(ctx);
     toggleCursor(ctx);

@@ -4,6 +4,7 @@
 
 #include "commands/command_keys.h"
 #include "commands/plan_full.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 #include "ui/questions.h"
@@ -51,11 +52,11 @@ void cloneCommand(Context& ctx) {
   for (;;) {
     const CommandKey key = readCommandKey(ctx);
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
-    if (key.code == ui::kEsc) return endWithReplay(ctx);
+    if (key.code == key::kEsc) return endWithReplay(ctx);
     moveByCursorKey(ctx);
     screen::showOdometers(ctx);
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
-    if (key.code == ui::kEnter) break;
+    if (key.code == key::kEnter) break;
   }
   screen::clearOdometers(ctx);
   if (refuseWhenFull(ctx)) return screen::replayPlan(ctx);

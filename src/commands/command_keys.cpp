@@ -1,5 +1,6 @@
 #include "commands/command_keys.h"
 
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 #include "ui/keys.h"
@@ -52,10 +53,10 @@ void toggleCursor(Context& ctx) { screen::drawCursor(ctx, ctx.draw.cursorPos.x, 
 bool takeFirstPoint(Context& ctx) {
   ctx.draw.anchorPoint = ctx.draw.cursorPos;
   screen::showOdometers(ctx);
-  for (uint8_t key = 0; key != ui::kEnter;) {
+  for (uint8_t key = 0; key != key::kEnter;) {
     key = readCommandKey(ctx).code;
     toggleCursor(ctx);
-    if (key == ui::kEsc) {
+    if (key == key::kEsc) {
       screen::replayPlan(ctx);
       return false;
     }

@@ -5,6 +5,7 @@
 #include "commands/command_keys.h"
 #include "commands/plan_full.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 
@@ -12,7 +13,6 @@ namespace kavo::commands {
 
 namespace {
 
-constexpr uint8_t kEnter = 13, kEsc = 27;
 constexpr int kMarker = 6;  // the dotted box on the first corner
 
 constexpr Prompt kPrompt{"Use the NUMBER PAD KEYS to Place the DOTTED", "LINE around the Area to be DELETED.",
@@ -43,13 +43,13 @@ void deleteAreaCommand(Context& ctx) {
     cursorAt(ctx);
     rectangle(ctx, first, d.cursorPos, d.lineType, plan::Ink::in(0));
     ctx.g().colour = ctx.config.drawFore;
-    if (k.code == kEsc) return screen::replayPlan(ctx);
+    if (k.code == key::kEsc) return screen::replayPlan(ctx);
     moveByCursorKey(ctx);
     screen::showOdometers(ctx);
     cursorAt(ctx);
     rectangle(ctx, first, d.cursorPos, 2, plan::Ink::screen());
     screen::showLineType(ctx, d.lineType);
-    if (k.code == kEnter) break;
+    if (k.code == key::kEnter) break;
   }
   screen::clearOdometers(ctx);
   const Point second = d.cursorPos;

@@ -4,6 +4,7 @@
 
 #include "commands/command_keys.h"
 #include "commands/plan_full.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 #include "ui/windows.h"
@@ -40,17 +41,17 @@ bool placePoint(Context& ctx, const Prompt& prompt, bool centring) {
   for (;;) {
     const uint8_t code = readCommandKey(ctx).code;
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
-    if (code == ui::kEsc) {
+    if (code == key::kEsc) {
       screen::replayPlan(ctx);
       return false;
     }
-    if (code == ui::kEnter)
+    if (code == key::kEnter)
       erasePrompt(ctx, prompt);
     else if (placesDimension(code, centring))
       screen::moveCursorKey(ctx);
     screen::showOdometers(ctx);
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
-    if (code == ui::kEnter) return true;
+    if (code == key::kEnter) return true;
   }
 }
 

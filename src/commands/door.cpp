@@ -7,6 +7,7 @@
 #include "commands/command_keys.h"
 #include "commands/plan_full.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 #include "ui/keys.h"
@@ -40,14 +41,14 @@ bool placeHinge(Context& ctx) {
   for (;;) {
     const uint8_t code = readCommandKey(ctx).code;
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
-    if (code == ui::kEsc) {
+    if (code == key::kEsc) {
       screen::replayPlan(ctx);
       return false;
     }
     moveByCursorKey(ctx);
     screen::showOdometers(ctx);
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
-    if (code == ui::kEnter) return true;
+    if (code == key::kEnter) return true;
   }
 }
 
@@ -60,7 +61,7 @@ bool placeLatch(Context& ctx, Point hinge) {
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
     rubberLine(ctx, hinge, d.lineType, plan::Ink::in(0));
     ctx.g().colour = ctx.config.drawFore;
-    if (code == ui::kEsc) {
+    if (code == key::kEsc) {
       screen::replayPlan(ctx);
       return false;
     }
@@ -69,7 +70,7 @@ bool placeLatch(Context& ctx, Point hinge) {
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
     rubberLine(ctx, hinge, kDottedLine, plan::Ink::screen());
     screen::showLineType(ctx, d.lineType);
-    if (code == ui::kEnter) return true;
+    if (code == key::kEnter) return true;
   }
 }
 
@@ -100,14 +101,14 @@ void doorCommand(Context& ctx) {
   int x2 = hinge.x, y2 = hinge.y;
   int swing;
   if (std::abs(hinge.x - latch.x) < std::abs(hinge.y - latch.y)) {
-    const uint8_t key = ui::readKeyFromSet(ctx, ui::keySet({ui::kEsc, '4', '6', 'K', 'M'}));
-    if (key == ui::kEsc) return screen::replayPlan(ctx);
+    const uint8_t key = ui::readKeyFromSet(ctx, ui::keySet({key::kEsc, '4', '6', 'K', 'M'}));
+    if (key == key::kEsc) return screen::replayPlan(ctx);
     const bool left = key == '4' || key == 'K';
     x2 = left ? hinge.x - width : hinge.x + width;
     swing = (left ? 1 : 3) + (hinge.y < latch.y ? 0 : 1);
   } else {
-    const uint8_t key = ui::readKeyFromSet(ctx, ui::keySet({ui::kEsc, '2', '8', 'H', 'P'}));
-    if (key == ui::kEsc) return screen::replayPlan(ctx);
+    const uint8_t key = ui::readKeyFromSet(ctx, ui::keySet({key::kEsc, '2', '8', 'H', 'P'}));
+    if (key == key::kEsc) return screen::replayPlan(ctx);
     const bool down = key == '2' || key == 'P';
     y2 = down ? hinge.y + width : hinge.y - width;
     swing = (down ? 7 : 5) + (hinge.x < latch.x ? 0 : 1);

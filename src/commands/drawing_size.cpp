@@ -1,6 +1,7 @@
 #include "commands/drawing_size.h"
 
 #include "plan/units.h"
+#include "platform/key_codes.h"
 #include "screen/status_bar.h"
 #include "screen/tutorial.h"
 #include "ui/keys.h"
@@ -59,16 +60,16 @@ void chooseDrawingSize(Context& ctx) {
 
   uint8_t key;
   do {
-    key = ui::readKeyFromSet(ctx, ui::keySet({'+', '-', ui::kEnter, ui::kEsc}));
+    key = ui::readKeyFromSet(ctx, ui::keySet({'+', '-', key::kEnter, key::kEsc}));
     const std::string before = drawingSizeText(scale, metric);
     if (key == '+') scale = std::min(scale + 1, kMaxScale);
     if (key == '-' && scale > 1) --scale;
-    if (key == ui::kEsc) scale = 1;
+    if (key == key::kEsc) scale = 1;
     g.colour = 0;
     centredAt(g, 250, before);
     g.colour = remembered;
     centredAt(g, 250, drawingSizeText(scale, metric));
-  } while (key != ui::kEnter && key != ui::kEsc);
+  } while (key != key::kEnter && key != key::kEsc);
 
   ctx.units.scaleFactor = static_cast<uint8_t>(scale);
   plan::setHeaderScaleFactor(ctx.plan, ctx.units.scaleFactor);

@@ -9,17 +9,13 @@
 #include "commands/plan_full.h"
 #include "plan/figures.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 
 namespace kavo::commands {
 
 namespace {
-
-constexpr uint8_t kTab = 9;
-constexpr uint8_t kCtrlEnter = 10;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 
 // The menu: 4 rows of 6 cells of 100 x 100 pixels; the figures fill the
 // first 21, row by row.
@@ -141,12 +137,12 @@ std::optional<int> figureMenu(Context& ctx) {
     for (;;) {
       const uint8_t code = readCommandKey(ctx).code;
       toggleMenuCursor(ctx);
-      if (code == kEsc) {
+      if (code == key::kEsc) {
         putBack();
         d.cursorSpeed = speed;
         return std::nullopt;
       }
-      if (code == kEnter) break;
+      if (code == key::kEnter) break;
       menuKey(ctx, code);
       toggleMenuCursor(ctx);
     }
@@ -194,15 +190,15 @@ bool placeFigure(Context& ctx, int figure, double& size, Mode mode, const plan::
     drawIn(plan::Ink::in(0));  // wipes the figure off, and whatever it covered
     g.colour = ink.drawingColour(ctx.canvas().look);
     switch (code) {
-      case kTab: d.figureVariant = static_cast<uint8_t>(d.figureVariant % 4 + 1); break;
-      case kEsc:
+      case key::kTab: d.figureVariant = static_cast<uint8_t>(d.figureVariant % 4 + 1); break;
+      case key::kEsc:
         d.cursorSpeed = speed;
         size = startSize;
         return false;
       case '-': size = std::max(size - 0.1, plan::kMinFigureSize); break;
       case '+': size = std::min(size + 0.1, plan::kMaxFigureSize); break;
-      case kEnter: anchored = mode == Mode::kNew || platform::shiftHeld(ctx.pf); break;
-      case kCtrlEnter: anchored = true; break;
+      case key::kEnter: anchored = mode == Mode::kNew || platform::shiftHeld(ctx.pf); break;
+      case key::kCtrlEnter: anchored = true; break;
       default:
         if (isDragKey(code)) screen::moveCursorKey(ctx);
         break;

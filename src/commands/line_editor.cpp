@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/key_codes.h"
+
 namespace kavo::commands {
 
 namespace {
-
-constexpr uint8_t kEnter = 13, kEsc = 27, kBackspace = 8;
-constexpr uint8_t kHome = 71, kLeft = 75, kRight = 77, kEnd = 79, kIns = 82, kDel = 83;
-constexpr uint8_t kCtrlLeft = 115, kCtrlRight = 116, kCtrlEnd = 117, kCtrlHome = 119;
 
 bool printable(uint8_t c) { return c >= 32 && c <= 126; }
 
@@ -30,9 +28,9 @@ EditResult LineEditor::key(uint8_t code, bool extended) {
       return EditResult::kRedraw;
     }
     switch (code) {
-      case kEnter: return EditResult::kDone;
-      case kEsc: return EditResult::kCancelled;
-      case kBackspace:
+      case key::kEnter: return EditResult::kDone;
+      case key::kEsc: return EditResult::kCancelled;
+      case key::kBackspace:
         if (caret == 0) return EditResult::kNone;
         --caret;
         // From beyond the end Backspace takes the last character off.
@@ -46,20 +44,20 @@ EditResult LineEditor::key(uint8_t code, bool extended) {
     }
   }
   switch (code) {
-    case kIns: overwrite = !overwrite; return EditResult::kNone;
-    case kLeft:
+    case key::kIns: overwrite = !overwrite; return EditResult::kNone;
+    case key::kLeft:
       if (caret > 0) --caret;
       return EditResult::kNone;
-    case kRight:
+    case key::kRight:
       if (caret < length) ++caret;
       return EditResult::kNone;
-    case kHome: caret = 0; return EditResult::kNone;
-    case kEnd: caret = std::max(length - 1, 0); return EditResult::kNone;
-    case kDel:
+    case key::kHome: caret = 0; return EditResult::kNone;
+    case key::kEnd: caret = std::max(length - 1, 0); return EditResult::kNone;
+    case key::kDel:
       if (caret >= length) return EditResult::kNone;
       text.erase(caret, 1);
       return EditResult::kRedraw;
-    case kCtrlLeft:
+    case key::kCtrlLeft:
       // To the first character of this word, or of the one before when the
       // caret is at a word's start; never before the first character.
       if (caret < 2) return EditResult::kNone;
@@ -68,15 +66,15 @@ EditResult LineEditor::key(uint8_t code, bool extended) {
       while (caret >= 0 && !blank(caret)) --caret;
       ++caret;
       return EditResult::kNone;
-    case kCtrlRight:
+    case key::kCtrlRight:
       // To the first character of the next word; at the end, one beyond it.
       if (caret > length) return EditResult::kNone;
       ++caret;
       while (caret < length && !blank(caret)) ++caret;
       while (caret < length && blank(caret)) ++caret;
       return EditResult::kNone;
-    case kCtrlEnd: text.resize(std::min(caret, length)); return EditResult::kRedrawOldWidth;
-    case kCtrlHome:
+    case key::kCtrlEnd: text.resize(std::min(caret, length)); return EditResult::kRedrawOldWidth;
+    case key::kCtrlHome:
       text.erase(0, std::min(caret, length));
       caret = 1;
       return EditResult::kRedrawOldWidth;

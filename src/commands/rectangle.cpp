@@ -6,6 +6,7 @@
 #include "commands/plan_full.h"
 #include "commands/rubber_band.h"
 #include "commands/wall_spacing.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
@@ -14,7 +15,6 @@ namespace kavo::commands {
 
 namespace {
 
-constexpr uint8_t kEnter = 13, kEsc = 27;
 constexpr uint8_t kRectangleKey = 'R', kFramingKey = 'F', kDoubleWallKey = '=';
 constexpr int kMarkerSize = 6;
 
@@ -29,7 +29,7 @@ plan::PlanElement rectangleBetween(Point a, Point b) {
 }
 
 bool endsSecondCorner(uint8_t key) {
-  return key == kRectangleKey || key == kFramingKey || key == kDoubleWallKey || key == kEnter;
+  return key == kRectangleKey || key == kFramingKey || key == kDoubleWallKey || key == key::kEnter;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void rectangleCommand(Context& ctx) {
     key = readCommandKey(ctx).code;
     toggleCursor(ctx);
     eraseRubberBand(ctx, rectangleBetween(first, d.cursorPos));
-    if (key == kEsc) {
+    if (key == key::kEsc) {
       screen::clearOdometers(ctx);
       return screen::replayPlan(ctx);
     }

@@ -1,5 +1,6 @@
 #include "commands/wall_spacing.h"
 
+#include "platform/key_codes.h"
 #include "ui/keys.h"
 
 namespace kavo::commands {
@@ -40,7 +41,7 @@ void chooseWallSpacing(Context& ctx) {
 
   // An extended key arrives as 0, which only redraws, and then its scan
   // code: Up is H, Down is P.
-  const ui::KeySet keys = ui::keySet({0, ui::kEnter, ui::kEsc, '2', '8', 'H', 'P'});
+  const ui::KeySet keys = ui::keySet({0, key::kEnter, key::kEsc, '2', '8', 'H', 'P'});
   uint8_t key;
   do {
     const std::string label = wallSpacingLabel(spacing, ctx.units.scaleFactor, ctx.metric());
@@ -52,10 +53,10 @@ void chooseWallSpacing(Context& ctx) {
     gfx::line(g, m - 20, m + spacing, m + 20, m + spacing);
     gfx::outTextXY(g, 20, m - h, label);
     g.colour = ctx.config.drawFore;
-    if (key == ui::kEsc) spacing = remembered;
+    if (key == key::kEsc) spacing = remembered;
     if ((key == '8' || key == 'H') && spacing > kMinWallSpacing) --spacing;
     if ((key == '2' || key == 'P') && spacing < kMaxWallSpacing) ++spacing;
-  } while (key != ui::kEnter && key != ui::kEsc);
+  } while (key != key::kEnter && key != key::kEsc);
   gfx::setViewport(g, saved);
 }
 

@@ -7,6 +7,7 @@
 #include "commands/plan_full.h"
 #include "commands/wall_spacing.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 #include "ui/questions.h"
@@ -14,10 +15,6 @@
 namespace kavo::commands {
 
 namespace {
-
-constexpr uint8_t kEnter = 13, kEsc = 27;
-constexpr uint8_t kF5 = 63;
-constexpr uint8_t kUpArrow = 72, kDownArrow = 80, kLeftArrow = 75, kRightArrow = 77;
 
 // The wall prompts show whether prompts are on or not.
 constexpr std::string_view kStartPrompt = "Put the CURSOR at START of the Wall.";
@@ -51,16 +48,16 @@ bool takeStart(Context& ctx) {
     const uint8_t key = readCommandKey(ctx).code;
     toggleCursor(ctx);
     beepIfCtrlOrAlt(ctx);
-    if (key == kEsc) return false;  // the prompts stay until the next replay
+    if (key == key::kEsc) return false;  // the prompts stay until the next replay
     if (isCursorKey(key))
       screen::moveCursorKey(ctx);
-    else if (key == kF5)
+    else if (key == key::kF5)
       screen::toggleCrossHairs(ctx);
-    else if (key != kEnter)
+    else if (key != key::kEnter)
       platform::beep(ctx.pf);
     screen::showOdometers(ctx);
     toggleCursor(ctx);
-    if (key == kEnter) return true;
+    if (key == key::kEnter) return true;
   }
 }
 
@@ -91,13 +88,13 @@ Chain drawChain(Context& ctx) {
         case '8':
         case '+':
         case '-':
-        case kUpArrow:
-        case kDownArrow:
-        case kLeftArrow:
-        case kRightArrow: screen::moveCursorKey(ctx); break;
-        case kF5: screen::toggleCrossHairs(ctx); break;
-        case kEsc: screen::replayPlan(ctx); return Chain::kEnded;
-        case kEnter: {
+        case key::kUp:
+        case key::kDown:
+        case key::kLeft:
+        case key::kRight: screen::moveCursorKey(ctx); break;
+        case key::kF5: screen::toggleCrossHairs(ctx); break;
+        case key::kEsc: screen::replayPlan(ctx); return Chain::kEnded;
+        case key::kEnter: {
           if (refuseWhenFull(ctx)) {
             screen::replayPlan(ctx);
             return Chain::kRefused;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "context.h"
+#include "platform/key_codes.h"
 #include "ui/keys.h"
 #include "ui/windows.h"
 
@@ -77,7 +78,7 @@ struct Screen {
     console::writeLn(c(), "");
     console::writeLn(c(), " Move or delete some files if you want to see all the");
     console::write(c(), std::string(17, ' ') + "PLN files in " + dir);
-    ui::promptKey(ctx, " Hit Esc ", ui::keySet({ui::kEsc}), 33, 16);
+    ui::promptKey(ctx, " Hit Esc ", ui::keySet({key::kEsc}), 33, 16);
     ui::closeWindow(ctx);
   }
 
@@ -128,24 +129,25 @@ struct Screen {
     };
     show(kNameLength);
     uint8_t key = first;
-    while (key != ui::kEnter && key != '.' && answer.size() < kNameLength) {
+    while (key != key::kEnter && key != '.' && answer.size() < kNameLength) {
       for (;;) {
         key = ui::readKeyUpper(ctx);
         if (key == 0) {
           ui::readKeyRaw(ctx);  // an extended key is ignored
           continue;
         }
-        if (startsAName(key) || key == '.' || key == ui::kBackspace || key == ui::kEnter || key == ui::kEsc)
+        if (startsAName(key) || key == '.' || key == key::kBackspace || key == key::kEnter ||
+            key == key::kEsc)
           break;
       }
-      if (key == ui::kEsc) {
+      if (key == key::kEsc) {
         answer.clear();
         ui::closeWindow(ctx);
         return true;
       }
-      if (key == ui::kBackspace) {
+      if (key == key::kBackspace) {
         if (!answer.empty()) answer.pop_back();
-      } else if (key != ui::kEnter && key != '.') {
+      } else if (key != key::kEnter && key != '.') {
         answer += static_cast<char>(key);
       }
       show(answer.size() + 1);
@@ -195,7 +197,7 @@ struct Screen {
       if (n) writeEntry(at, kEntryColour);
       typingCursor();
       if (startsAName(key)) return typeName(key);
-      if (key == ui::kEsc) {
+      if (key == key::kEsc) {
         ui::closeWindow(ctx);
         return true;
       }
@@ -225,7 +227,7 @@ struct Screen {
         writeEntry(now, kMarkedColour);
       }
       typingCursor();
-      if (key == ui::kEnter) break;
+      if (key == key::kEnter) break;
     }
     answer += kExtension;
     if (overwriteRefused(answer)) return ui::closeWindow(ctx), false;

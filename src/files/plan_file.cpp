@@ -9,6 +9,7 @@
 
 #include "context.h"
 #include "files/file_selection.h"
+#include "platform/key_codes.h"
 #include "screen/status_bar.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
@@ -184,9 +185,9 @@ bool confirmPlanMode(Context& ctx, const std::string& selectedFile) {
     console::writeLn(c, line);
   console::write(c, " the Option Menu switches modes ...... see your manual for more details");
   const uint8_t answer = ui::promptKey(ctx, " <Enter> loads Plan .. <Esc> for Opening Menu.",
-                                       ui::keySet({ui::kEnter, ui::kEsc}), 10, 15);
+                                       ui::keySet({key::kEnter, key::kEsc}), 10, 15);
   ui::closeWindow(ctx);
-  return answer == ui::kEnter;
+  return answer == key::kEnter;
 }
 
 }  // namespace kavo::files

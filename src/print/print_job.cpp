@@ -6,6 +6,7 @@
 #include "context.h"
 #include "plan/renderer.h"
 #include "plan/text_fit.h"
+#include "platform/key_codes.h"
 #include "print/cups_printer.h"
 #include "print/driver_files.h"
 #include "print/printer_device.h"
@@ -49,10 +50,10 @@ void printPlan(Context& ctx) {
     const int s = printerStatus(ctx);
     if (s == 0) break;
     showPrinterTrouble(ctx, s);
-    const uint8_t key = ui::readKeyFromSet(ctx, ui::keySet({ui::kEnter, ui::kEsc}));
+    const uint8_t key = ui::readKeyFromSet(ctx, ui::keySet({key::kEnter, key::kEsc}));
     plan::clearDrawingArea(g);
     plan::redrawPlan(ctx.canvas(), ctx.plan);
-    if (key == ui::kEsc) return;
+    if (key == key::kEsc) return;
   }
   platform::enterText(ctx.pf);
   if (chooseSettings(ctx)) {

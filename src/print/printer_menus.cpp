@@ -4,6 +4,7 @@
 
 #include "context.h"
 #include "files/file_selection.h"
+#include "platform/key_codes.h"
 #include "print/printer_settings.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
@@ -72,8 +73,8 @@ int confirmPrinter(Context& ctx) {
     ui::openWindow(ctx, 3, 3, 77, 21, ctx.config.helpFore, 0, "");
     showPrinterSummary(ctx);
     const uint8_t answer = ui::promptKey(ctx, " Use The Current Printer Selection?   <Y> or N",
-                                         ui::keySet({ui::kEnter, ui::kEsc, 'N', 'Y'}), 10, 5);
-    if (answer == ui::kEsc) return ui::kMenuEsc;
+                                         ui::keySet({key::kEnter, key::kEsc, 'N', 'Y'}), 10, 5);
+    if (answer == key::kEsc) return ui::kMenuEsc;
     ui::closeAllWindows(ctx);
     if (answer != 'N') return 0;
     if (printerDataMenu(ctx) == ui::kMenuEsc) return ui::kMenuEsc;

@@ -21,6 +21,7 @@
 #include "commands/text.h"
 #include "commands/walls.h"
 #include "plan/undo.h"
+#include "platform/key_codes.h"
 #include "print/print_job.h"
 #include "screen/cursor.h"
 #include "screen/help_screen.h"
@@ -52,9 +53,6 @@ struct KeyBinding {
   Command run;
   Frame frame = Frame::kNone;
 };
-
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kExitKey = 232;
 
 // An option turned on chirps, turned off beeps.
 void toggleOption(Context& ctx, bool& option) {
@@ -133,7 +131,7 @@ constexpr KeyBinding kPlainKeys[] = {
     {4, deleteFileKey},                                                    // Ctrl+D: delete a plan file
     {23, toggleWallCornerSwap},                                            // Ctrl+W, with Shift
     {127, togglePrompts},                                                  // Ctrl+Backspace
-    {kEsc, escapeKey},
+    {key::kEsc, escapeKey},
 };
 
 constexpr KeyBinding kExtendedKeys[] = {
@@ -205,7 +203,7 @@ void handleOneKey(Context& ctx) {
   }
   // A real key 232 ends the program at once. Menus that substitute 232 for a
   // refused key keep it to themselves, so it never ends a plan unasked.
-  if (d.key == kExitKey) endAtOnce(ctx, 0);
+  if (d.key == key::kExit) endAtOnce(ctx, 0);
 }
 
 void runDrawingLoop(Context& ctx) {

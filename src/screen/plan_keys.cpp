@@ -4,6 +4,7 @@
 #include "files/file_selection.h"
 #include "files/plan_file.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
 #include "screen/tutorial.h"
@@ -16,7 +17,7 @@ namespace kavo::screen {
 
 namespace {
 
-uint8_t readAnswer(Context& ctx) { return ui::readKeyFromSet(ctx, ui::keySet({ui::kEsc, 'A', 'S'})); }
+uint8_t readAnswer(Context& ctx) { return ui::readKeyFromSet(ctx, ui::keySet({key::kEsc, 'A', 'S'})); }
 
 void backToThePlan(Context& ctx) {
   replayPlan(ctx);
@@ -50,7 +51,7 @@ void loadKey(Context& ctx) {
     plan::clearDrawingArea(ctx.g());
     ui::showLoadQuestion(ctx);
     const uint8_t answer = readAnswer(ctx);
-    if (answer == ui::kEsc || (answer == 'S' && !files::savePlan(ctx))) return replayPlan(ctx);
+    if (answer == key::kEsc || (answer == 'S' && !files::savePlan(ctx))) return replayPlan(ctx);
     ctx.files.planName.clear();
   }
   platform::enterText(ctx.pf);
@@ -111,7 +112,7 @@ void leaveQuestion(Context& ctx) {
   plan::clearDrawingArea(ctx.g());
   const uint8_t answer = ui::askLeaveDrawing(ctx);
   if (answer == 'A' || answer == 'X') exitProgram(ctx, 0);
-  if (answer == ui::kEsc || !files::savePlan(ctx)) return backToThePlan(ctx);
+  if (answer == key::kEsc || !files::savePlan(ctx)) return backToThePlan(ctx);
   toOpeningMenu(ctx);
 }
 

@@ -4,6 +4,7 @@
 
 #include "files/crash_save.h"
 #include "files/recovery.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/key_loop.h"
 #include "screen/status_bar.h"
@@ -47,7 +48,7 @@ void titleScreen(Context& ctx) {
   console::clrScr(c);
   console::textColour(c, kBlue);
   writeAt(c, 35, 3, "Hit Esc");
-  while (ui::readKeyRaw(ctx) != ui::kEsc) {
+  while (ui::readKeyRaw(ctx) != key::kEsc) {
   }
   ui::closeAllWindows(ctx);
 }
@@ -64,7 +65,7 @@ void showVideoRequirement(Context& ctx, std::string_view failure) {
   writeAt(c, 18, 23, "  Esc returns to DOS.....Enter to Continue  ");
   if (!failure.empty()) writeAt(c, 30, 21, failure);
   console::setCursorShape(c, 32, 0);
-  if (ui::readKeyFromSet(ctx, ui::keySet({ui::kEnter, ui::kEsc})) == ui::kEsc) exitProgram(ctx, 1);
+  if (ui::readKeyFromSet(ctx, ui::keySet({key::kEnter, key::kEsc})) == key::kEsc) exitProgram(ctx, 1);
 }
 
 void startProgram(Context& ctx, const std::string& planFile) {

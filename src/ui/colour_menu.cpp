@@ -1,6 +1,7 @@
 #include "ui/colour_menu.h"
 
 #include "context.h"
+#include "platform/key_codes.h"
 #include "screen/cursor.h"
 #include "screen/status_bar.h"
 #include "ui/keys.h"
@@ -49,16 +50,16 @@ void drawingColours(Context& ctx) {
     drawingSample(ctx);
     uint8_t key;
     do {
-      key = readKeyFromSet(ctx, keySet({kEnter, kEsc, 'B', 'C', 'F', 'H', 'P', 0}));
+      key = readKeyFromSet(ctx, keySet({key::kEnter, key::kEsc, 'B', 'C', 'F', 'H', 'P', 0}));
       if (key == 0) readKeyRaw(ctx);  // an extended key is passed over
     } while (key == 0);
-    if (key == kEnter) {
+    if (key == key::kEnter) {
       platform::enterText(ctx.pf);
       saveSettings(ctx);
       closeAllWindows(ctx);
       return;
     }
-    if (key == kEsc) {
+    if (key == key::kEsc) {
       platform::enterText(ctx.pf);
       cfg.drawFore = before.drawFore, cfg.drawBack = before.drawBack, cfg.promptColour = before.promptColour;
       cfg.crossHairColour = before.crossHairColour, cfg.cursorColour = before.cursorColour;
@@ -85,13 +86,13 @@ void menuColours(Context& ctx) {
                {" Press <3> to alter the Highlighted Text", " Press <4> to alter the Highlight Background"});
     c.attr = static_cast<uint8_t>(cfg.menuText + 16 * cfg.menuBack);
     writeLines(c, {" Press <Enter> to save changes", " Press <Esc> to leave without Changes"});
-    const uint8_t key = readKeyFromSet(ctx, keySet({kEnter, kEsc, '1', '2', '3', '4'}));
-    if (key == kEnter) {
+    const uint8_t key = readKeyFromSet(ctx, keySet({key::kEnter, key::kEsc, '1', '2', '3', '4'}));
+    if (key == key::kEnter) {
       saveSettings(ctx);
       closeAllWindows(ctx);
       return;
     }
-    if (key == kEsc) {
+    if (key == key::kEsc) {
       cfg.menuText = before.menuText, cfg.menuBack = before.menuBack;
       cfg.menuHiText = before.menuHiText, cfg.menuHiBack = before.menuHiBack;
       closeAllWindows(ctx);
@@ -116,15 +117,15 @@ void helpColours(Context& ctx) {
                 " Press <Enter> to save changes", " Press <Esc> to leave without Changes"});
     uint8_t key;
     do {
-      key = readKeyFromSet(ctx, keySet({kEnter, kEsc, 'F', 'B', 0}));
+      key = readKeyFromSet(ctx, keySet({key::kEnter, key::kEsc, 'F', 'B', 0}));
       if (key == 0) readKeyRaw(ctx);
     } while (key == 0);
-    if (key == kEsc) {
+    if (key == key::kEsc) {
       cfg.helpFore = before.helpFore, cfg.helpBack = before.helpBack;
       closeWindow(ctx);
       return;
     }
-    if (key == kEnter) {
+    if (key == key::kEnter) {
       closeWindow(ctx);
       saveSettings(ctx);
       closeAllWindows(ctx);

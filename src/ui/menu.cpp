@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context.h"
+#include "platform/key_codes.h"
 #include "screen/program.h"
 #include "ui/keys.h"
 #include "ui/windows.h"
@@ -11,7 +12,6 @@ namespace kavo::ui {
 
 namespace {
 
-constexpr uint8_t kAltX = 45, kF1 = 59, kUp = 72, kDown = 80;
 // Typed "-", ";", "H" and "P" have the codes of Alt+X, F1, Up and Down; the
 // menu turns them into a code nothing answers, so only the real keys act.
 constexpr uint8_t kRefused = 232;
@@ -28,7 +28,8 @@ std::string itemLine(int i, std::string_view item) {
 uint8_t attribute(int fg, int bg) { return static_cast<uint8_t>((fg & 15) + 16 * (bg & 15)); }
 
 void quitQuestion(Context& ctx) {
-  const uint8_t answer = promptKey(ctx, "Quit Program?  Y or N ", keySet({kEsc, 'N', 'X', 'Y', 'x'}), 54, 10);
+  const uint8_t answer =
+      promptKey(ctx, "Quit Program?  Y or N ", keySet({key::kEsc, 'N', 'X', 'Y', 'x'}), 54, 10);
   if (answer != 'N') screen::exitProgram(ctx, 0);
   closeAllWindows(ctx);
   throw BackToOpeningMenu{};
@@ -82,18 +83,18 @@ int runNumberedMenu(Context& ctx, std::string_view title, const std::vector<std:
     if (key == '-' || key == ';' || key == 'H' || key == 'P') key = kRefused;
     if (key == 0) key = readKeyRaw(ctx);
     drawLine(row, false);
-    if (key == kAltX) {
+    if (key == key::kAltX) {
       quitQuestion(ctx);
-    } else if (key == kEsc) {
+    } else if (key == key::kEsc) {
       closeAllWindows(ctx);
       return kMenuEsc;
-    } else if (key == kF1) {
+    } else if (key == key::kF1) {
       return kMenuHelp;
-    } else if (key == kDown) {
+    } else if (key == key::kDown) {
       row = row + 2 > 2 * count + 2 ? 4 : row + 2;
-    } else if (key == kUp) {
+    } else if (key == key::kUp) {
       row = row - 2 < 4 ? 2 * count + 2 : row - 2;
-    } else if (key == kEnter) {
+    } else if (key == key::kEnter) {
       closeMenu();
       c.attr = remembered;
       return (row - 2) / 2;

@@ -5,6 +5,7 @@
 #include "files/file_selection.h"
 #include "files/plan_file.h"
 #include "plan/renderer.h"
+#include "platform/key_codes.h"
 #include "print/printer_menus.h"
 #include "print/printer_settings.h"
 #include "screen/cursor.h"
@@ -63,7 +64,7 @@ bool loadFromDisk(Context& ctx) {
 
 // Returns true when the user chose to stay.
 bool stayAfterQuitQuestion(Context& ctx) {
-  const uint8_t answer = promptKey(ctx, "Quit Program?  Y or N ", keySet({kEsc, 'N', 'Y'}), 54, 10);
+  const uint8_t answer = promptKey(ctx, "Quit Program?  Y or N ", keySet({key::kEsc, 'N', 'Y'}), 54, 10);
   if (answer != 'N') screen::exitProgram(ctx, 0);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/questions.h"
 
+#include "platform/key_codes.h"
 #include "ui/keys.h"
 
 namespace kavo::ui {
@@ -31,7 +32,7 @@ void showQuestionScreen(Context& ctx, std::string_view l1, std::string_view l2, 
 uint8_t askLeaveDrawing(Context& ctx) {
   showQuestionScreen(ctx, "DO YOU REALLY HAVE TO GO?", "Press <A> to ABANDON this Plan now",
                      "Press <S> to SAVE this Plan first", "<ESC> to RETURN to the CURRENT PLAN");
-  return readKeyFromSet(ctx, keySet({kEsc, 'A', 'S', 'X'}));
+  return readKeyFromSet(ctx, keySet({key::kEsc, 'A', 'S', 'X'}));
 }
 
 void showLoadQuestion(Context& ctx) {

@@ -38,8 +38,6 @@ struct WindowStack {
 using KeySet = std::bitset<256>;
 KeySet keySet(std::initializer_list<int> keys);
 
-constexpr uint8_t kEsc = 27, kEnter = 13, kBackspace = 8;
-
 void initWindowStack(Context& ctx);
 // A framed window in `fg` on `bg` with the title centred in its top frame;
 // its cleared interior becomes the active text window. A tenth window ends
