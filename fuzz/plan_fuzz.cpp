@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
-#include <string>
+#include <string_view>
 
 #include "alter/plan_edits.h"
 #include "files/plan_file.h"
@@ -36,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static platform::Platform platform(backend);
   Context ctx(platform);
   plan::initElementStore(ctx.plan, 1);
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   files::LoadDamage damage;
-  if (!files::readPlan(in, ctx.plan, damage)) return 0;
+  if (!files::readPlan(std::string_view(reinterpret_cast<const char*>(data), size), ctx.plan, damage))
+    return 0;
   checkTable(ctx.plan);
 
   screen::openDrawingScreen(ctx);

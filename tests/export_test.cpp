@@ -41,7 +41,8 @@ class Export : public ::testing::Test {
   // The house in a drawing screen's context.
   void load(test::Screen& s) {
     files::LoadDamage damage;
-    ASSERT_TRUE(files::readPlanFile("HOUSE.PLN", s.ctx.plan, damage));
+    std::string refusal;
+    ASSERT_TRUE(files::readPlanFile("HOUSE.PLN", s.ctx.plan, damage, refusal)) << refusal;
   }
 
   test::InTempDir dir;

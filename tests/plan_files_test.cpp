@@ -1,6 +1,9 @@
 // The file selection screen and plan files: listing, choosing and typing
 // names, saving whole or not at all, and loading damaged files safely.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -162,7 +165,14 @@ TEST_F(Files, DamagedPlanFilesLoadWhatIsSafe) {
          std::string b = planBytes(2);
          return b + planBytes(5).substr(83);
        },
-       2, [](auto& d) { return d.describe().empty(); }},
+       2, [](auto& d) { return d.bytesAfterEnd == 6 * 83 && d.describe().size() == 1; }},
+      {"bytes after the end record", [] { return planBytes(2) + "xyz"; }, 2,
+       [](auto& d) { return d.bytesAfterEnd == 3; }},
+      {"exactly a full plan", [] { return planBytes(1000); }, 1000,
+       [](auto& d) { return d.describe().empty(); }},
+      {"more than a plan holds, without an end record",
+       [] { return planBytes(1001).substr(0, 1002 * 83 + 5); }, 1000,
+       [](auto& d) { return d.elementsLeftOut == 1 && d.partialBytes == 5 && d.noEndRecord; }},
       {"a bad scale",
        [] {
          std::string b = planBytes(1);
@@ -176,7 +186,12 @@ TEST_F(Files, DamagedPlanFilesLoadWhatIsSafe) {
     std::ofstream("X.PLN", std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
     test::TextScreen t;
     files::LoadDamage damage;
-    ASSERT_TRUE(files::readPlanFile("X.PLN", t.ctx.plan, damage)) << c.name;
+    std::string refusal;
+    ASSERT_TRUE(files::readPlanFile("X.PLN", t.ctx.plan, damage, refusal)) << c.name << ": " << refusal;
+    files::LoadDamage fromBytes;
+    test::TextScreen u;
+    ASSERT_TRUE(files::readPlan(b, u.ctx.plan, fromBytes)) << c.name;
+    EXPECT_EQ(fromBytes.describe(), damage.describe()) << c.name;
     const plan::PlanState& p = t.ctx.plan;
     EXPECT_EQ(p.nextSlot, c.elements + 1) << c.name;
     EXPECT_TRUE(c.reported(damage)) << c.name;
@@ -190,11 +205,59 @@ TEST_F(Files, DamagedPlanFilesLoadWhatIsSafe) {
   }
 }
 
-TEST_F(Files, AFileShorterThanARecordIsNotLoaded) {
-  touchFile("X.PLN", 40);
+TEST_F(Files, WhatIsNoPlanFileIsRefusedWithoutWaiting) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void()> make;  // makes X.PLN
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, "No such file"},
+      {"shorter than a record", [] { touchFile("X.PLN", 40); }, "shorter than one record"},
+      {"empty", [] { touchFile("X.PLN", 0); }, "shorter than one record"},
+      {"a directory", [] { fs::create_directory("X.PLN"); }, "a directory"},
+      {"a FIFO without a writer", [] { ASSERT_EQ(::mkfifo("X.PLN", 0600), 0); }, "a FIFO"},
+      {"a link to an endless device", [] { fs::create_symlink("/dev/zero", "X.PLN"); }, "a device"},
+      {"a link to a directory", [] { fs::create_directory_symlink(".", "X.PLN"); }, "a directory"},
+      {"a link to nothing", [] { fs::create_symlink("NOTHING", "X.PLN"); }, "No such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove("X.PLN");
+    c.make();
+    test::TextScreen t;
+    plan::initElementStore(t.ctx.plan, 1);
+    t.ctx.plan.nextSlot = 7;  // the table as the caller left it
+    files::LoadDamage damage;
+    std::string refusal;
+    EXPECT_FALSE(files::readPlanFile("X.PLN", t.ctx.plan, damage, refusal));
+    EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    EXPECT_EQ(files::planFileRefusal("X.PLN"), refusal);
+    EXPECT_EQ(t.ctx.plan.nextSlot, 7);
+    EXPECT_TRUE(damage.describe().empty());
+  }
+}
+
+// A file of 4 GiB of zeros (sparse: it takes no room on the disk) is a header
+// with a bad scale and a table's worth of empty elements; the rest is counted
+// from the file's length, not read.
+TEST_F(Files, AHugeFileIsReadOnlyAsFarAsAPlanGoes) {
+  constexpr long kBytes = 4L << 30;
+  const int fd = ::open("BIG.PLN", O_WRONLY | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, kBytes), 0);
+  ::close(fd);
   test::TextScreen t;
   files::LoadDamage damage;
-  EXPECT_FALSE(files::readPlanFile("X.PLN", t.ctx.plan, damage));
+  std::string refusal;
+  ASSERT_TRUE(files::readPlanFile("BIG.PLN", t.ctx.plan, damage, refusal)) << refusal;
+  EXPECT_EQ(t.ctx.plan.nextSlot, plan::kMaxNextSlot);
+  EXPECT_EQ(damage.elementsLeftOut, (kBytes - 1001 * 83) / 83);
+  EXPECT_EQ(damage.partialBytes, (kBytes - 1001 * 83) % 83);
+  EXPECT_TRUE(damage.noEndRecord);
+  EXPECT_TRUE(damage.scaleRepaired);
+  EXPECT_EQ(damage.describe().size(), 3u);
 }
 
 }  // namespace

@@ -5,11 +5,9 @@
 #include <cairo.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "context.h"
 #include "export/cairo_sink.h"
@@ -87,14 +85,11 @@ std::string vectorsOfPage(gfx::Surface& page, const PageGeometry& geometry, Form
 
 // Loads the plan; false with `error` set when it cannot be read whole.
 bool loadPlan(Context& ctx, const std::string& path, std::string& error) {
-  if (!std::ifstream(path, std::ios::binary)) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
   plan::initElementStore(ctx.plan, 1);
   files::LoadDamage damage;
-  if (!files::readPlanFile(path, ctx.plan, damage)) {
-    error = path + ": not a plan file: shorter than one record";
+  std::string refusal;
+  if (!files::readPlanFile(path, ctx.plan, damage, refusal)) {
+    error = path + ": " + refusal;
     return false;
   }
   const std::vector<std::string> problems = damage.describe();
