@@ -180,6 +180,8 @@ TEST_F(Export, APlanThatCannotBeReadWholeIsRefused) {
       {"shorter than a record", house.substr(0, 40), "not a plan file"},
       {"a record cut short", house.substr(0, 83 * 4 + 20), "damaged"},
       {"no end record", house.substr(0, 83 * 4), "no end record"},
+      {"records after the end record", house + house.substr(83),
+       "16 records after the end record were not read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,6 +196,38 @@ TEST_F(Export, APlanThatCannotBeReadWholeIsRefused) {
   EXPECT_EQ(exporting::exportPlan({"HOUSE.PLN", "no-such-dir/x.png", Format::kPng}, error),
             exporting::kNotWritten);
   EXPECT_NE(error.find("no-such-dir/x.png"), std::string::npos) << error;
+}
+
+// However the file to write is named, it is never the plan itself.
+TEST_F(Export, ThePlanIsNeverTheFileWritten) {
+  fs::create_directory("sub");
+  fs::copy_file("HOUSE.PLN", "house.png");
+  fs::create_hard_link("HOUSE.PLN", "hard.svg");
+  fs::create_symlink("../HOUSE.PLN", "sub/soft.pdf");
+  const std::string plan = test::fileBytes("HOUSE.PLN");
+  struct Case {
+    const char* plan;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"house.png", "house.png"},         // a plan named as a picture
+      {"house.png", "./house.png"},       // another spelling
+      {"house.png", "sub/../house.png"},  // another path
+      {"HOUSE.PLN", "hard.svg"},          // a hard link
+      {"HOUSE.PLN", "sub/soft.pdf"},      // a symbolic link
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    std::string error;
+    const Format format = fs::path(c.out).extension() == ".png"   ? Format::kPng
+                          : fs::path(c.out).extension() == ".svg" ? Format::kSvg
+                                                                  : Format::kPdf;
+    EXPECT_EQ(exporting::exportPlan({c.plan, c.out, format}, error), exporting::kBadPlan);
+    EXPECT_NE(error.find("the same file as the plan"), std::string::npos) << error;
+  }
+  EXPECT_EQ(test::fileBytes("HOUSE.PLN"), plan);
+  EXPECT_EQ(test::fileBytes("house.png"), plan);
+  EXPECT_TRUE(fs::is_symlink("sub/soft.pdf"));
 }
 
 }  // namespace

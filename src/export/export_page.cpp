@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cmath>
@@ -99,6 +100,15 @@ bool loadPlan(Context& ctx, const std::string& path, std::string& error) {
   return false;
 }
 
+// Whether writing `out` would overwrite the plan at `plan`: the same file
+// under another spelling, through a link, or by name.
+bool overwritesPlan(const std::string& plan, const std::string& out) {
+  struct stat p {
+  }, o{};
+  return ::stat(plan.c_str(), &p) == 0 && ::stat(out.c_str(), &o) == 0 && p.st_dev == o.st_dev &&
+         p.st_ino == o.st_ino;
+}
+
 }  // namespace
 
 PageGeometry pageGeometry(const ExportRequest& r, bool metric) {
@@ -119,6 +129,10 @@ int exportPlan(const ExportRequest& r, std::string& error) {
   platform::HeadlessBackend backend("");
   platform::Platform pf(backend);
   Context ctx(pf);
+  if (overwritesPlan(r.planPath, r.outPath)) {
+    error = r.outPath + ": the same file as the plan " + r.planPath + "; nothing was written";
+    return kBadPlan;
+  }
   ui::readConfiguration(ctx);
   if (!loadPlan(ctx, r.planPath, error)) return kBadPlan;
   const bool metric = ctx.plan.header().x1 == 1;
