@@ -110,12 +110,63 @@ TEST_F(Files, ShowsTheGridAndMarksTheCurrentPlan) {
 }
 
 TEST_F(Files, AnEmptyDirectoryIsExplained) {
-  test::TextScreen t("Enter");
-  EXPECT_EQ(files::runFileSelection(t.ctx, FileOperation::kLoad), ".PLN");
   test::TextScreen shown("");
   EXPECT_THROW(files::runFileSelection(shown.ctx, FileOperation::kSave), platform::ScriptEnded);
   EXPECT_EQ(shown.row(4, 2, 40), " There are no .PLN files to be found in");
   EXPECT_EQ(shown.row(6, 42, 64), "Please Type a File Name");
+}
+
+// Enter with nothing to choose beeps and keeps the screen: its answer is
+// never ".PLN", a file no operation can use.
+TEST_F(Files, EnterWithoutANameOnlyBeeps) {
+  struct Case {
+    const char* keys;
+    FileOperation op;
+    const char* answer;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"Enter Esc", FileOperation::kSave, "", 1},
+      {"Enter Enter Esc", FileOperation::kLoad, "", 2},
+      {"Enter Up Esc", FileOperation::kDelete, "", 1},
+      {"Enter h Enter", FileOperation::kSave, "H.PLN", 1},
+      {"a Backspace Enter . Esc", FileOperation::kSave, "", 2},
+      {"a Backspace Enter b Enter", FileOperation::kSave, "B.PLN", 1},
+  };
+  for (const Case& c : cases) {
+    test::TextScreen t(c.keys);
+    EXPECT_EQ(files::runFileSelection(t.ctx, c.op), c.answer) << c.keys;
+    EXPECT_EQ(t.beeps(), c.beeps) << c.keys;
+  }
+  for (const char* answer : {".PLN", "", "HOUSE", ".PLN.PLN"})
+    EXPECT_FALSE(files::choosesAFile(answer)) << answer;
+  EXPECT_TRUE(files::choosesAFile("HOUSE.PLN"));
+  touchFile(".PLN");
+  EXPECT_FALSE(files::fileExists(".PLN"));  // a hidden file is no plan of any name
+}
+
+// A typed name of something that is there but is no plan file says what it is.
+TEST_F(Files, ATypedNameOfWhatIsNoPlanSaysWhatItIs) {
+  namespace fs = std::filesystem;
+  fs::create_directory("dir.pln");
+  ASSERT_EQ(::mkfifo("FIFO.PLN", 0600), 0);
+  fs::create_symlink("/dev/zero", "ZERO.PLN");
+  struct Case {
+    const char* keys;
+    FileOperation op;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"d i r Enter", FileOperation::kLoad, " DIR.PLN is a directory ..Hit any key"},
+      {"f i f o Enter", FileOperation::kLoad, " FIFO.PLN is a FIFO ..Hit any key"},
+      {"z e r o Enter", FileOperation::kDelete, " ZERO.PLN is a device ..Hit any key"},
+      {"n o n e Enter", FileOperation::kLoad, " NONE.PLN not here ..Hit any key"},
+  };
+  for (const Case& c : cases) {
+    test::TextScreen t(c.keys);
+    EXPECT_THROW(files::runFileSelection(t.ctx, c.op), platform::ScriptEnded) << c.keys;
+    EXPECT_EQ(t.row(19, 21, 20 + static_cast<int>(std::strlen(c.line))), c.line) << c.keys;
+  }
 }
 
 // A plan file of the given records, each a fresh element of `kind`.

@@ -27,7 +27,6 @@ constexpr long kRecordBytes = kRecord;
 // beyond are brought to it, so later arithmetic on them cannot overflow.
 constexpr int kCoordinateLimit = 16000;
 
-bool hasPlanExtension(const std::string& name) { return name.find(".PLN") != std::string::npos; }
 std::string beforeFirstDot(const std::string& name) { return name.substr(0, name.find('.')); }
 
 // Repairs one element read from a file; counts what it had to change.
@@ -190,14 +189,8 @@ bool openPlanFile(const std::string& path, Descriptor& file, long& size, std::st
     refusal = std::strerror(errno);
     return false;
   }
-  if (S_ISDIR(s.st_mode))
-    refusal = "not a plan file: a directory";
-  else if (S_ISFIFO(s.st_mode))
-    refusal = "not a plan file: a FIFO";
-  else if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode))
-    refusal = "not a plan file: a device";
-  else if (!S_ISREG(s.st_mode))
-    refusal = "not a plan file: not a regular file";
+  if (!S_ISREG(s.st_mode))
+    refusal = "not a plan file: " + fileKind(s.st_mode);
   else if (s.st_size < kRecordBytes)
     refusal = "not a plan file: shorter than one record";
   size = static_cast<long>(s.st_size);
@@ -240,7 +233,7 @@ std::string planFileRefusal(const std::string& path) {
 
 void loadPlan(Context& ctx, std::string name) {
   for (;;) {
-    if (!hasPlanExtension(name)) break;
+    if (!choosesAFile(name)) break;
     const std::optional<std::string> path = findFile(name);
     if (!path) return;
     LoadDamage damage;
@@ -262,7 +255,7 @@ void loadPlan(Context& ctx, std::string name) {
 bool savePlan(Context& ctx) {
   platform::enterText(ctx.pf);
   const std::string selected = runFileSelection(ctx, FileOperation::kSave);
-  const bool chosen = hasPlanExtension(selected);
+  const bool chosen = choosesAFile(selected);
   if (chosen) {
     plan::PlanState& plan = ctx.plan;
     plan.slot(plan.nextSlot).kind = plan::kind::kEndMarker;
@@ -284,7 +277,7 @@ bool savePlan(Context& ctx) {
 }
 
 void deletePlanFile(Context& ctx, const std::string& name) {
-  if (!hasPlanExtension(name)) return;
+  if (!choosesAFile(name)) return;
   platform::chirp(ctx.pf);
   if (ui::promptKey(ctx, " Delete " + name + " ?   Y or N", ui::keySet({'N', 'Y'}), 15, 19) == 'N') return;
   const std::optional<std::string> path = findFile(name);
