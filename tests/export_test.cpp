@@ -2,6 +2,7 @@
 // the screen replay, the print job's own page, and the page read back by
 // poppler.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/frame.h"
 #include "print/print_job.h"
 #include "print_fixture.h"
+#include "ui/configuration.h"
 
 namespace kavo {
 namespace {
@@ -196,6 +198,23 @@ TEST_F(Export, APlanThatCannotBeReadWholeIsRefused) {
   EXPECT_EQ(exporting::exportPlan({"HOUSE.PLN", "no-such-dir/x.png", Format::kPng}, error),
             exporting::kNotWritten);
   EXPECT_NE(error.find("no-such-dir/x.png"), std::string::npos) << error;
+}
+
+// An export takes the owner's name from the settings, and never writes them,
+// even when the file is short (the program's start would write it whole).
+TEST_F(Export, TheSettingsAreReadAndNeverWritten) {
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "nobody.png", .format = Format::kPng});
+  std::string settings(50, '\0');
+  settings[14] = 2;  // the owner's name, each character stored 2 up
+  settings[15] = 'A' + 2, settings[16] = 'B' + 2;
+  std::ofstream(ui::kConfigFileName, std::ios::binary) << settings;
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "owner.png", .format = Format::kPng});
+  EXPECT_EQ(test::fileBytes(ui::kConfigFileName), settings);
+  EXPECT_NE(test::fileBytes("owner.png"), test::fileBytes("nobody.png"));  // "Plan by: AB"
+  fs::remove(ui::kConfigFileName);
+  ASSERT_EQ(::mkfifo(ui::kConfigFileName, 0600), 0);  // never waited for
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "fifo.png", .format = Format::kPng});
+  EXPECT_EQ(test::fileBytes("fifo.png"), test::fileBytes("nobody.png"));
 }
 
 // However the file to write is named, it is never the plan itself.

@@ -133,7 +133,7 @@ int exportPlan(const ExportRequest& r, std::string& error) {
     error = r.outPath + ": the same file as the plan " + r.planPath + "; nothing was written";
     return kBadPlan;
   }
-  ui::readConfiguration(ctx);
+  ui::readSettings(ctx);  // an export writes nothing but its page
   if (!loadPlan(ctx, r.planPath, error)) return kBadPlan;
   const bool metric = ctx.plan.header().x1 == 1;
   ctx.config.measureSystem = metric ? ui::kMetric : ui::kUsa;
