@@ -200,6 +200,20 @@ TEST_F(Export, APlanThatCannotBeReadWholeIsRefused) {
   EXPECT_NE(error.find("no-such-dir/x.png"), std::string::npos) << error;
 }
 
+// A DOS name may hold any byte; a PDF's title is UTF-8.
+TEST_F(Export, ANameThatIsNotUtf8ExportsToEveryFormat) {
+  const std::string plan = "\x90T\x90.PLN";  // ETE with E acute in code page 437
+  fs::copy_file("HOUSE.PLN", plan);
+  for (const char* out : {"house.png", "house.svg", "house.pdf"}) {
+    const Format format = fs::path(out).extension() == ".png"   ? Format::kPng
+                          : fs::path(out).extension() == ".svg" ? Format::kSvg
+                                                                : Format::kPdf;
+    exportHouse({.planPath = plan, .outPath = out, .format = format});
+    EXPECT_GT(fs::file_size(out), 1000u) << out;
+  }
+  EXPECT_EQ(test::pdfTitle("house.pdf"), "Kavo plan \xC3\x89T\xC3\x89");
+}
+
 // An export takes the owner's name from the settings, and never writes them,
 // even when the file is short (the program's start would write it whole).
 TEST_F(Export, TheSettingsAreReadAndNeverWritten) {

@@ -14,6 +14,7 @@
 #include "export/cairo_sink.h"
 #include "files/plan_file.h"
 #include "platform/backend_headless.h"
+#include "platform/code_page.h"
 #include "platform/frame.h"
 #include "print/print_job.h"
 #include "print/printer_settings.h"
@@ -27,10 +28,12 @@ constexpr double kLetterWidthIn = 8.5, kLetterHeightIn = 11;
 // others as much in their dots): 1/64 inch.
 constexpr double kPixelsPerInch = 64;
 
+// The PDF's title, from the plan's file name in the program's upper case;
+// a name that is not UTF-8 is taken for a DOS name in code page 437.
 std::string planTitle(const std::string& path) {
   std::string stem = std::filesystem::path(path).stem().string();
   for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return "Kavo plan " + stem;
+  return "Kavo plan " + platform::utf8Name(stem);
 }
 
 // The page as the printer receives it: paper white, every dot black, the
