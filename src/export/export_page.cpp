@@ -106,8 +106,7 @@ bool loadPlan(Context& ctx, const std::string& path, std::string& error) {
 // Whether writing `out` would overwrite the plan at `plan`: the same file
 // under another spelling, through a link, or by name.
 bool overwritesPlan(const std::string& plan, const std::string& out) {
-  struct stat p {
-  }, o{};
+  struct stat p = {}, o = {};
   return ::stat(plan.c_str(), &p) == 0 && ::stat(out.c_str(), &o) == 0 && p.st_dev == o.st_dev &&
          p.st_ino == o.st_ino;
 }
