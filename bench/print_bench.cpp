@@ -4,6 +4,7 @@
 // of such a page.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -94,9 +95,14 @@ void printPage(benchmark::State& state, int code) {
 void pdfOfPage(benchmark::State& state) {
   PrintedPlan p(print::kLaserJet);
   const print::PageBitmap dots = print::packPage(p.drawPage());
+  std::string error;
   for (auto _ : state) {
-    const std::string pdf = print::pdfOfPage(dots, 150, 150, 8.5, 11, "bench");
-    benchmark::DoNotOptimize(pdf.data());
+    const std::optional<std::string> pdf = print::pdfOfPage(dots, 150, 150, 8.5, 11, "bench", error);
+    if (!pdf) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(pdf);
   }
 }
 

@@ -4,8 +4,7 @@
 #pragma once
 
 #include <cstdlib>
-#include <sstream>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "alter/plan_edits.h"
@@ -30,9 +29,9 @@ inline void checkTable(const plan::PlanState& p) {
 // The plan in `data`, as a file of it loads; false when it is no plan.
 inline bool loadPlan(Context& ctx, const uint8_t* data, size_t size) {
   plan::initElementStore(ctx.plan, 1);
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   files::LoadDamage damage;
-  if (!files::readPlan(in, ctx.plan, damage)) return false;
+  if (!files::readPlan(std::string_view(reinterpret_cast<const char*>(data), size), ctx.plan, damage))
+    return false;
   checkTable(ctx.plan);
   return true;
 }

@@ -39,7 +39,8 @@ PlanState loadedMixedPlan() {
   PlanState p;
   plan::initElementStore(p, 1);
   files::LoadDamage damage;
-  EXPECT_TRUE(files::readPlanFile("MIXED.PLN", p, damage));
+  std::string refusal;
+  EXPECT_TRUE(files::readPlanFile("MIXED.PLN", p, damage, refusal)) << refusal;
   EXPECT_TRUE(damage.describe().empty());
   return p;
 }

@@ -3,8 +3,12 @@
 #include "export/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -111,25 +115,79 @@ TEST(CommandLine, APlanOfTheOtherSystemAsksFirst) {
   EXPECT_NE(shown.find("Do you want to:"), std::string::npos);
 }
 
-TEST(CommandLine, APlanThatIsNotThereEndsBeforeTheWindow) {
+// Runs the command line `args`; returns the exit code (-1: the program
+// starts) and what it wrote to standard error.
+std::pair<int, std::string> run(Command command) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const std::optional<int> code = exporting::runCommandLine(command, out, err);
+  std::string said(4096, '\0');
+  std::rewind(err);
+  said.resize(std::fread(said.data(), 1, said.size(), err));
+  std::fclose(out);
+  std::fclose(err);
+  return {code.value_or(-1), said};
+}
+
+TEST(CommandLine, APlanThatCannotBeOpenedEndsBeforeTheWindow) {
   test::InTempDir dir;
   fs::create_directory("plans");
   savePlan("plans/HOUSE.PLN", false);
+  std::ofstream("plans/SHORT.PLN") << "short";
+  fs::create_directory("plans/DIR.PLN");
+  ASSERT_EQ(::mkfifo("plans/FIFO.PLN", 0600), 0);
+  fs::create_symlink("/dev/zero", "plans/ZERO.PLN");
   struct Case {
     const char* plan;
-    int exitCode;  // -1: the program starts
+    int exitCode;         // -1: the program starts
+    const char* message;  // a part of the one line on standard error
   };
-  const Case cases[] = {{"plans/NOPE.PLN", 2}, {"plans/LONGNAMED.PLN", 2}, {"plans/HOUSE.PLN", -1}};
+  const Case cases[] = {
+      {"plans/NOPE.PLN", 2, "No such file"},
+      {"plans/LONGNAMED.PLN", 2, "up to eight characters"},
+      {"plans/SHORT.PLN", 2, "shorter than one record"},
+      {"plans/DIR.PLN", 2, "a directory"},
+      {"plans/FIFO.PLN", 2, "a FIFO"},  // never waited for
+      {"plans/ZERO.PLN", 2, "a device"},
+      {"plans/HOUSE.PLN", -1, ""},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plan);
     Command command;
     command.plan = c.plan;
-    std::FILE* sink = std::tmpfile();
-    const std::optional<int> code = exporting::runCommandLine(command, sink, sink);
-    std::fclose(sink);
-    EXPECT_EQ(code.value_or(-1), c.exitCode);
+    const auto [code, said] = run(command);
+    EXPECT_EQ(code, c.exitCode);
+    EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), code == -1 ? 0 : 1) << said;
   }
   EXPECT_EQ(fs::current_path(), dir.path / "plans");  // the plan's directory, where it is saved again
+}
+
+TEST(CommandLine, AnExportOfWhatIsNoPlanEndsAtOnce) {
+  test::InTempDir dir;
+  fs::create_directory("X.PLN");
+  ASSERT_EQ(::mkfifo("F.PLN", 0600), 0);
+  savePlan("HOUSE.PLN", false);
+  fs::create_symlink("HOUSE.PLN", "link.png");
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"export", "/dev/zero", "x.png"}, "/dev/zero: not a plan file: a device"},
+      {{"export", "X.PLN", "x.png"}, "X.PLN: not a plan file: a directory"},
+      {{"export", "F.PLN", "x.png"}, "F.PLN: not a plan file: a FIFO"},
+      {{"export", "HOUSE.PLN", "link.png"}, "link.png: the same file as the plan HOUSE.PLN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto [code, said] = run(exporting::parseCommandLine(c.args));
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(fs::exists("x.png"));
+  }
+  EXPECT_TRUE(fs::is_symlink("link.png"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ui/configuration.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -85,6 +86,27 @@ TEST_F(ConfigFile, ReadingRepairsWhatItMust) {
     EXPECT_EQ(mem[c.checkAt], c.expected) << c.name;
     EXPECT_EQ(fileBytes(ui::kConfigFileName).size(), c.rewritten ? 104u : c.size) << c.name;
   }
+}
+
+// Reading the settings for an export reads the same and writes nothing.
+TEST_F(ConfigFile, ReadingOnlyNeverWrites) {
+  Bytes b(60, 0);
+  std::memcpy(b.data(), &t.ctx.config, 60);
+  b[57] = 1;
+  writeBytes(ui::kConfigFileName, b);
+  EXPECT_FALSE(ui::readSettings(t.ctx));  // short
+  EXPECT_EQ(t.ctx.config.measureSystem, 1);
+  EXPECT_EQ(t.ctx.config.reserved71, 12);
+  EXPECT_EQ(fileBytes(ui::kConfigFileName), b);
+}
+
+// A settings file that is no regular file is neither waited for nor replaced.
+TEST_F(ConfigFile, ASettingsFileThatIsNoFileIsLeftAlone) {
+  ASSERT_EQ(::mkfifo(ui::kConfigFileName, 0600), 0);
+  t.ctx.config.drawFore = 9;
+  ui::readConfiguration(t.ctx);
+  EXPECT_EQ(t.ctx.config.drawFore, 9);
+  EXPECT_EQ(std::filesystem::status(ui::kConfigFileName).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(ConfigFile, AFailedWriteKeepsTheOldFileAndTheSettings) {

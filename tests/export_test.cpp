@@ -2,6 +2,7 @@
 // the screen replay, the print job's own page, and the page read back by
 // poppler.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/frame.h"
 #include "print/print_job.h"
 #include "print_fixture.h"
+#include "ui/configuration.h"
 
 namespace kavo {
 namespace {
@@ -41,7 +43,8 @@ class Export : public ::testing::Test {
   // The house in a drawing screen's context.
   void load(test::Screen& s) {
     files::LoadDamage damage;
-    ASSERT_TRUE(files::readPlanFile("HOUSE.PLN", s.ctx.plan, damage));
+    std::string refusal;
+    ASSERT_TRUE(files::readPlanFile("HOUSE.PLN", s.ctx.plan, damage, refusal)) << refusal;
   }
 
   test::InTempDir dir;
@@ -179,6 +182,8 @@ TEST_F(Export, APlanThatCannotBeReadWholeIsRefused) {
       {"shorter than a record", house.substr(0, 40), "not a plan file"},
       {"a record cut short", house.substr(0, 83 * 4 + 20), "damaged"},
       {"no end record", house.substr(0, 83 * 4), "no end record"},
+      {"records after the end record", house + house.substr(83),
+       "16 records after the end record were not read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,6 +198,69 @@ TEST_F(Export, APlanThatCannotBeReadWholeIsRefused) {
   EXPECT_EQ(exporting::exportPlan({"HOUSE.PLN", "no-such-dir/x.png", Format::kPng}, error),
             exporting::kNotWritten);
   EXPECT_NE(error.find("no-such-dir/x.png"), std::string::npos) << error;
+}
+
+// A DOS name may hold any byte; a PDF's title is UTF-8.
+TEST_F(Export, ANameThatIsNotUtf8ExportsToEveryFormat) {
+  const std::string plan = "\x90T\x90.PLN";  // ETE with E acute in code page 437
+  fs::copy_file("HOUSE.PLN", plan);
+  for (const char* out : {"house.png", "house.svg", "house.pdf"}) {
+    const Format format = fs::path(out).extension() == ".png"   ? Format::kPng
+                          : fs::path(out).extension() == ".svg" ? Format::kSvg
+                                                                : Format::kPdf;
+    exportHouse({.planPath = plan, .outPath = out, .format = format});
+    EXPECT_GT(fs::file_size(out), 1000u) << out;
+  }
+  EXPECT_EQ(test::pdfTitle("house.pdf"), "Kavo plan \xC3\x89T\xC3\x89");
+}
+
+// An export takes the owner's name from the settings, and never writes them,
+// even when the file is short (the program's start would write it whole).
+TEST_F(Export, TheSettingsAreReadAndNeverWritten) {
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "nobody.png", .format = Format::kPng});
+  std::string settings(50, '\0');
+  settings[14] = 2;  // the owner's name, each character stored 2 up
+  settings[15] = 'A' + 2, settings[16] = 'B' + 2;
+  std::ofstream(ui::kConfigFileName, std::ios::binary) << settings;
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "owner.png", .format = Format::kPng});
+  EXPECT_EQ(test::fileBytes(ui::kConfigFileName), settings);
+  EXPECT_NE(test::fileBytes("owner.png"), test::fileBytes("nobody.png"));  // "Plan by: AB"
+  fs::remove(ui::kConfigFileName);
+  ASSERT_EQ(::mkfifo(ui::kConfigFileName, 0600), 0);  // never waited for
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "fifo.png", .format = Format::kPng});
+  EXPECT_EQ(test::fileBytes("fifo.png"), test::fileBytes("nobody.png"));
+}
+
+// However the file to write is named, it is never the plan itself.
+TEST_F(Export, ThePlanIsNeverTheFileWritten) {
+  fs::create_directory("sub");
+  fs::copy_file("HOUSE.PLN", "house.png");
+  fs::create_hard_link("HOUSE.PLN", "hard.svg");
+  fs::create_symlink("../HOUSE.PLN", "sub/soft.pdf");
+  const std::string plan = test::fileBytes("HOUSE.PLN");
+  struct Case {
+    const char* plan;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"house.png", "house.png"},         // a plan named as a picture
+      {"house.png", "./house.png"},       // another spelling
+      {"house.png", "sub/../house.png"},  // another path
+      {"HOUSE.PLN", "hard.svg"},          // a hard link
+      {"HOUSE.PLN", "sub/soft.pdf"},      // a symbolic link
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    std::string error;
+    const Format format = fs::path(c.out).extension() == ".png"   ? Format::kPng
+                          : fs::path(c.out).extension() == ".svg" ? Format::kSvg
+                                                                  : Format::kPdf;
+    EXPECT_EQ(exporting::exportPlan({c.plan, c.out, format}, error), exporting::kBadPlan);
+    EXPECT_NE(error.find("the same file as the plan"), std::string::npos) << error;
+  }
+  EXPECT_EQ(test::fileBytes("HOUSE.PLN"), plan);
+  EXPECT_EQ(test::fileBytes("house.png"), plan);
+  EXPECT_TRUE(fs::is_symlink("sub/soft.pdf"));
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_F(ExtremeRecords, LoadAsWrittenAndExportOnEveryPage) {
     plan::PlanState p;
     plan::initElementStore(p, 1);
     files::LoadDamage damage;
-    ASSERT_TRUE(files::readPlanFile("X.PLN", p, damage)) << x.name;
+    std::string refusal;
+    ASSERT_TRUE(files::readPlanFile("X.PLN", p, damage, refusal)) << x.name << ": " << refusal;
     EXPECT_TRUE(damage.describe().empty()) << x.name;
     ASSERT_EQ(p.nextSlot, static_cast<int>(x.elements.size()) + 1) << x.name;
     for (size_t i = 0; i < x.elements.size(); ++i)

@@ -57,6 +57,14 @@ std::string pdfPageSize(const std::string& pdf) {
   return {};
 }
 
+std::string pdfTitle(const std::string& pdf) {
+  std::istringstream in(output("pdfinfo -enc UTF-8 '" + pdf + "'"));
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("Title:", 0) == 0) return line.substr(line.find_first_not_of(' ', 6));
+  return {};
+}
+
 int pdfImageCount(const std::string& pdf) {
   std::istringstream in(output("pdfimages -list '" + pdf + "' 2>/dev/null"));
   std::string line;

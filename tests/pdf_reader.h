@@ -19,6 +19,8 @@ PdfRaster rasterizePdf(const std::string& pdf, int dpiX, int dpiY, double x, dou
                        double height);
 // The size of the first page in points, "612 x 792", as pdfinfo says it.
 std::string pdfPageSize(const std::string& pdf);
+// The document's title in UTF-8, as pdfinfo says it; empty without one.
+std::string pdfTitle(const std::string& pdf);
 // The number of raster images in the PDF, as pdfimages lists them; -1 when
 // it cannot be read.
 int pdfImageCount(const std::string& pdf);

@@ -1,6 +1,9 @@
 // The file selection screen and plan files: listing, choosing and typing
 // names, saving whole or not at all, and loading damaged files safely.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -107,12 +110,63 @@ TEST_F(Files, ShowsTheGridAndMarksTheCurrentPlan) {
 }
 
 TEST_F(Files, AnEmptyDirectoryIsExplained) {
-  test::TextScreen t("Enter");
-  EXPECT_EQ(files::runFileSelection(t.ctx, FileOperation::kLoad), ".PLN");
   test::TextScreen shown("");
   EXPECT_THROW(files::runFileSelection(shown.ctx, FileOperation::kSave), platform::ScriptEnded);
   EXPECT_EQ(shown.row(4, 2, 40), " There are no .PLN files to be found in");
   EXPECT_EQ(shown.row(6, 42, 64), "Please Type a File Name");
+}
+
+// Enter with nothing to choose beeps and keeps the screen: its answer is
+// never ".PLN", a file no operation can use.
+TEST_F(Files, EnterWithoutANameOnlyBeeps) {
+  struct Case {
+    const char* keys;
+    FileOperation op;
+    const char* answer;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"Enter Esc", FileOperation::kSave, "", 1},
+      {"Enter Enter Esc", FileOperation::kLoad, "", 2},
+      {"Enter Up Esc", FileOperation::kDelete, "", 1},
+      {"Enter h Enter", FileOperation::kSave, "H.PLN", 1},
+      {"a Backspace Enter . Esc", FileOperation::kSave, "", 2},
+      {"a Backspace Enter b Enter", FileOperation::kSave, "B.PLN", 1},
+  };
+  for (const Case& c : cases) {
+    test::TextScreen t(c.keys);
+    EXPECT_EQ(files::runFileSelection(t.ctx, c.op), c.answer) << c.keys;
+    EXPECT_EQ(t.beeps(), c.beeps) << c.keys;
+  }
+  for (const char* answer : {".PLN", "", "HOUSE", ".PLN.PLN"})
+    EXPECT_FALSE(files::choosesAFile(answer)) << answer;
+  EXPECT_TRUE(files::choosesAFile("HOUSE.PLN"));
+  touchFile(".PLN");
+  EXPECT_FALSE(files::fileExists(".PLN"));  // a hidden file is no plan of any name
+}
+
+// A typed name of something that is there but is no plan file says what it is.
+TEST_F(Files, ATypedNameOfWhatIsNoPlanSaysWhatItIs) {
+  namespace fs = std::filesystem;
+  fs::create_directory("dir.pln");
+  ASSERT_EQ(::mkfifo("FIFO.PLN", 0600), 0);
+  fs::create_symlink("/dev/zero", "ZERO.PLN");
+  struct Case {
+    const char* keys;
+    FileOperation op;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"d i r Enter", FileOperation::kLoad, " DIR.PLN is a directory ..Hit any key"},
+      {"f i f o Enter", FileOperation::kLoad, " FIFO.PLN is a FIFO ..Hit any key"},
+      {"z e r o Enter", FileOperation::kDelete, " ZERO.PLN is a device ..Hit any key"},
+      {"n o n e Enter", FileOperation::kLoad, " NONE.PLN not here ..Hit any key"},
+  };
+  for (const Case& c : cases) {
+    test::TextScreen t(c.keys);
+    EXPECT_THROW(files::runFileSelection(t.ctx, c.op), platform::ScriptEnded) << c.keys;
+    EXPECT_EQ(t.row(19, 21, 20 + static_cast<int>(std::strlen(c.line))), c.line) << c.keys;
+  }
 }
 
 // A plan file of the given records, each a fresh element of `kind`.
@@ -163,7 +217,14 @@ TEST_F(Files, DamagedPlanFilesLoadWhatIsSafe) {
          std::string b = planBytes(2);
          return b + planBytes(5).substr(83);
        },
-       2, [](auto& d) { return d.describe().empty(); }},
+       2, [](auto& d) { return d.bytesAfterEnd == 6 * 83 && d.describe().size() == 1; }},
+      {"bytes after the end record", [] { return planBytes(2) + "xyz"; }, 2,
+       [](auto& d) { return d.bytesAfterEnd == 3; }},
+      {"exactly a full plan", [] { return planBytes(1000); }, 1000,
+       [](auto& d) { return d.describe().empty(); }},
+      {"more than a plan holds, without an end record",
+       [] { return planBytes(1001).substr(0, 1002 * 83 + 5); }, 1000,
+       [](auto& d) { return d.elementsLeftOut == 1 && d.partialBytes == 5 && d.noEndRecord; }},
       {"a bad scale",
        [] {
          std::string b = planBytes(1);
@@ -177,7 +238,12 @@ TEST_F(Files, DamagedPlanFilesLoadWhatIsSafe) {
     std::ofstream("X.PLN", std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
     test::TextScreen t;
     files::LoadDamage damage;
-    ASSERT_TRUE(files::readPlanFile("X.PLN", t.ctx.plan, damage)) << c.name;
+    std::string refusal;
+    ASSERT_TRUE(files::readPlanFile("X.PLN", t.ctx.plan, damage, refusal)) << c.name << ": " << refusal;
+    files::LoadDamage fromBytes;
+    test::TextScreen u;
+    ASSERT_TRUE(files::readPlan(b, u.ctx.plan, fromBytes)) << c.name;
+    EXPECT_EQ(fromBytes.describe(), damage.describe()) << c.name;
     const plan::PlanState& p = t.ctx.plan;
     EXPECT_EQ(p.nextSlot, c.elements + 1) << c.name;
     EXPECT_TRUE(c.reported(damage)) << c.name;
@@ -188,11 +254,59 @@ TEST_F(Files, DamagedPlanFilesLoadWhatIsSafe) {
   }
 }
 
-TEST_F(Files, AFileShorterThanARecordIsNotLoaded) {
-  touchFile("X.PLN", 40);
+TEST_F(Files, WhatIsNoPlanFileIsRefusedWithoutWaiting) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void()> make;  // makes X.PLN
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, "No such file"},
+      {"shorter than a record", [] { touchFile("X.PLN", 40); }, "shorter than one record"},
+      {"empty", [] { touchFile("X.PLN", 0); }, "shorter than one record"},
+      {"a directory", [] { fs::create_directory("X.PLN"); }, "a directory"},
+      {"a FIFO without a writer", [] { ASSERT_EQ(::mkfifo("X.PLN", 0600), 0); }, "a FIFO"},
+      {"a link to an endless device", [] { fs::create_symlink("/dev/zero", "X.PLN"); }, "a device"},
+      {"a link to a directory", [] { fs::create_directory_symlink(".", "X.PLN"); }, "a directory"},
+      {"a link to nothing", [] { fs::create_symlink("NOTHING", "X.PLN"); }, "No such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove("X.PLN");
+    c.make();
+    test::TextScreen t;
+    plan::initElementStore(t.ctx.plan, 1);
+    t.ctx.plan.nextSlot = 7;  // the table as the caller left it
+    files::LoadDamage damage;
+    std::string refusal;
+    EXPECT_FALSE(files::readPlanFile("X.PLN", t.ctx.plan, damage, refusal));
+    EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    EXPECT_EQ(files::planFileRefusal("X.PLN"), refusal);
+    EXPECT_EQ(t.ctx.plan.nextSlot, 7);
+    EXPECT_TRUE(damage.describe().empty());
+  }
+}
+
+// A file of 4 GiB of zeros (sparse: it takes no room on the disk) is a header
+// with a bad scale and a table's worth of empty elements; the rest is counted
+// from the file's length, not read.
+TEST_F(Files, AHugeFileIsReadOnlyAsFarAsAPlanGoes) {
+  constexpr long kBytes = 4L << 30;
+  const int fd = ::open("BIG.PLN", O_WRONLY | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, kBytes), 0);
+  ::close(fd);
   test::TextScreen t;
   files::LoadDamage damage;
-  EXPECT_FALSE(files::readPlanFile("X.PLN", t.ctx.plan, damage));
+  std::string refusal;
+  ASSERT_TRUE(files::readPlanFile("BIG.PLN", t.ctx.plan, damage, refusal)) << refusal;
+  EXPECT_EQ(t.ctx.plan.nextSlot, plan::kMaxNextSlot);
+  EXPECT_EQ(damage.elementsLeftOut, (kBytes - 1001 * 83) / 83);
+  EXPECT_EQ(damage.partialBytes, (kBytes - 1001 * 83) % 83);
+  EXPECT_TRUE(damage.noEndRecord);
+  EXPECT_TRUE(damage.scaleRepaired);
+  EXPECT_EQ(damage.describe().size(), 3u);
 }
 
 }  // namespace

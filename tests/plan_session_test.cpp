@@ -114,6 +114,37 @@ TEST_F(PlanSession, AFailedSaveKeepsTheOldFileAndThePlanAndSaysSo) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+// With no plan files, Enter on the save screen has nothing to save to: it
+// beeps, and no file is written (not even a hidden ".PLN").
+TEST_F(PlanSession, SavingToAnEmptyListWritesNothing) {
+  for (const char* keys : {"Enter 6 Enter Alt+S Enter Esc", "Enter 6 Enter Alt+S a Backspace Enter Esc"}) {
+    Session s(keys);
+    s.run();
+    EXPECT_EQ(s.beeps(), 1) << keys;
+    EXPECT_EQ(s.elements(), 1) << keys;
+    EXPECT_EQ(s.platform.display.mode, platform::DisplayMode::kGraphics) << keys;
+    EXPECT_TRUE(std::filesystem::is_empty(".")) << keys;
+  }
+}
+
+// A plan chosen that cannot be loaded says why, and the list comes back.
+TEST_F(PlanSession, APlanThatCannotBeLoadedSaysWhy) {
+  std::ofstream("SHORT.PLN") << "a plan file is longer";
+  std::filesystem::create_directory("DIR.PLN");
+  Session chosen("Esc ", "2 Enter");
+  chosen.run();
+  EXPECT_EQ(chosen.count(900, 250), 1);
+  EXPECT_NE(row(chosen, 8, 4, 76).find(" The Plan was NOT loaded "), std::string::npos);
+  EXPECT_EQ(row(chosen, 10, 5, 36), " SHORT.PLN could not be loaded: ");
+  EXPECT_EQ(row(chosen, 11, 5, 46), " not a plan file: shorter than one record ");
+  Session again("Esc ", "2 Enter Esc");
+  again.run();
+  EXPECT_NE(row(again, 1, 1, 80).find("LOADING File.."), std::string::npos);  // the list again
+  Session typed("Esc ", "2 d i r Enter");
+  typed.run();
+  EXPECT_EQ(row(typed, 19, 21, 57), " DIR.PLN is a directory ..Hit any key");
+}
+
 TEST_F(PlanSession, QuitQuestionOfTheOpeningMenu) {
   Session stay("Esc ", "Esc N Esc Y");
   stay.run();

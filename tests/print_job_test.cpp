@@ -12,6 +12,8 @@
 #include "cups_daemon.h"
 #include "pdf_reader.h"
 #include "platform/frame.h"
+#include "print/driver_files.h"
+#include "print/pdf_page.h"
 #include "print_fixture.h"
 #include "test_support.h"
 
@@ -80,6 +82,38 @@ TEST_F(PrintJob, ASavedPlanPrintsUnderItsName) {
   s.run();
   EXPECT_TRUE(fs::exists("HOUSE.PDF"));
   EXPECT_TRUE(fs::exists("HOUSE.PRN"));
+}
+
+// A plan named in code page 437 (opened from the command line) prints, its
+// PDF whole and titled in UTF-8.
+TEST_F(PrintJob, ANameThatIsNotUtf8Prints) {
+  const std::string name = "\x90T\x90";
+  fs::copy_file(fs::path(KAVO_SOURCE_DIR) / "tests" / "fixtures" / "HOUSE.PLN", name + ".PLN");
+  Session s("", "Alt+P 1 Y 1 Enter");
+  s.result = runProgram(s.ctx, name + ".PLN");
+  EXPECT_TRUE(s.result.scriptEnded);
+  ASSERT_TRUE(fs::exists(name + ".PDF"));
+  EXPECT_GT(fs::file_size(name + ".PDF"), 1000u);
+  EXPECT_EQ(test::pdfTitle(name + ".PDF"), "Kavo plan \xC3\x89T\xC3\x89");
+}
+
+// A page whose PDF cannot be made is neither sent nor kept: no empty file.
+TEST_F(PrintJob, APageThatCannotBeMadeLeavesNoFile) {
+  test::Screen s;
+  test::addMixedPlan(s);
+  test::choosePrinter(s.ctx, print::kLaserJet, false);
+  const auto page = test::printedPage(s.ctx);
+  ASSERT_TRUE(page);
+  page->surface = gfx::Surface(0, 0);
+  print::closePrinterDevice(s.ctx, *page);
+  for (const auto& f : fs::directory_iterator("."))
+    EXPECT_TRUE(f.path().extension() == ".BGI" || f.path().filename() == "BGISTAT.$$$") << f.path();
+  uint32_t v1, v2;
+  uint16_t v3;
+  EXPECT_EQ(print::readDriverStatus(v1, v2, v3), print::kFailed);
+  std::string error;
+  EXPECT_FALSE(print::pdfOfPage(print::PageBitmap(0, 0), 150, 150, 8.5, 11, "empty", error));
+  EXPECT_NE(error, "");
 }
 
 TEST_F(PrintJob, ShiftAltPSkipsThePrinterCheck) {

@@ -7,8 +7,9 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
+
+#include "files/plan_file.h"
 
 namespace kavo::exporting {
 
@@ -101,8 +102,8 @@ bool enterPlanDirectory(Command& c, std::FILE* err) {
                  c.plan.c_str());
     return false;
   }
-  if (!std::ifstream(path, std::ios::binary)) {
-    std::fprintf(err, "kavo: %s: %s\n", c.plan.c_str(), std::strerror(errno));
+  if (const std::string refusal = files::planFileRefusal(c.plan); !refusal.empty()) {
+    std::fprintf(err, "kavo: %s: %s\n", c.plan.c_str(), refusal.c_str());
     return false;
   }
   if (path.has_parent_path() && ::chdir(path.parent_path().c_str()) != 0) {
@@ -154,8 +155,9 @@ std::string helpText() {
          "), drawn as such a printer draws;\n"
          "               without it, one dot a screen pixel, drawn as the screen shows it\n"
          "\n"
-         "Exit codes: 0 done, 1 a file could not be written, 2 a wrong command line\n"
-         "or a plan that cannot be read whole. See kavo(1).\n";
+         "Exit codes: 0 done, 1 a file could not be written, 2 a wrong command line,\n"
+         "a plan that is no plan file or cannot be read whole, or a file to write\n"
+         "that is the plan itself. See kavo(1).\n";
 }
 
 std::string versionText() { return std::string("kavo ") + KAVO_VERSION + "\n"; }

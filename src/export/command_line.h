@@ -6,7 +6,9 @@
 //   kavo --help | --version
 //
 // Exit codes of everything but the window: 0 done, 1 a file could not be
-// written, 2 a wrong command line or a plan that cannot be read whole.
+// written, 2 a wrong command line, a plan that is no plan file (not a
+// regular file, or shorter than one record) or cannot be read whole, or an
+// export whose file to write is the plan itself.
 #pragma once
 
 #include <cstdio>

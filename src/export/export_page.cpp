@@ -3,18 +3,18 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <sys/stat.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "context.h"
 #include "export/cairo_sink.h"
 #include "files/plan_file.h"
 #include "platform/backend_headless.h"
+#include "platform/code_page.h"
 #include "platform/frame.h"
 #include "print/print_job.h"
 #include "print/printer_settings.h"
@@ -28,10 +28,12 @@ constexpr double kLetterWidthIn = 8.5, kLetterHeightIn = 11;
 // others as much in their dots): 1/64 inch.
 constexpr double kPixelsPerInch = 64;
 
+// The PDF's title, from the plan's file name in the program's upper case;
+// a name that is not UTF-8 is taken for a DOS name in code page 437.
 std::string planTitle(const std::string& path) {
   std::string stem = std::filesystem::path(path).stem().string();
   for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return "Kavo plan " + stem;
+  return "Kavo plan " + platform::utf8Name(stem);
 }
 
 // The page as the printer receives it: paper white, every dot black, the
@@ -87,14 +89,11 @@ std::string vectorsOfPage(gfx::Surface& page, const PageGeometry& geometry, Form
 
 // Loads the plan; false with `error` set when it cannot be read whole.
 bool loadPlan(Context& ctx, const std::string& path, std::string& error) {
-  if (!std::ifstream(path, std::ios::binary)) {
-    error = path + ": " + std::strerror(errno);
-    return false;
-  }
   plan::initElementStore(ctx.plan, 1);
   files::LoadDamage damage;
-  if (!files::readPlanFile(path, ctx.plan, damage)) {
-    error = path + ": not a plan file: shorter than one record";
+  std::string refusal;
+  if (!files::readPlanFile(path, ctx.plan, damage, refusal)) {
+    error = path + ": " + refusal;
     return false;
   }
   const std::vector<std::string> problems = damage.describe();
@@ -102,6 +101,14 @@ bool loadPlan(Context& ctx, const std::string& path, std::string& error) {
   error = path + " is damaged:";
   for (const std::string& p : problems) error += "\n  " + p;
   return false;
+}
+
+// Whether writing `out` would overwrite the plan at `plan`: the same file
+// under another spelling, through a link, or by name.
+bool overwritesPlan(const std::string& plan, const std::string& out) {
+  struct stat p = {}, o = {};
+  return ::stat(plan.c_str(), &p) == 0 && ::stat(out.c_str(), &o) == 0 && p.st_dev == o.st_dev &&
+         p.st_ino == o.st_ino;
 }
 
 }  // namespace
@@ -124,7 +131,11 @@ int exportPlan(const ExportRequest& r, std::string& error) {
   platform::HeadlessBackend backend("");
   platform::Platform pf(backend);
   Context ctx(pf);
-  ui::readConfiguration(ctx);
+  if (overwritesPlan(r.planPath, r.outPath)) {
+    error = r.outPath + ": the same file as the plan " + r.planPath + "; nothing was written";
+    return kBadPlan;
+  }
+  ui::readSettings(ctx);  // an export writes nothing but its page
   if (!loadPlan(ctx, r.planPath, error)) return kBadPlan;
   const bool metric = ctx.plan.header().x1 == 1;
   ctx.config.measureSystem = metric ? ui::kMetric : ui::kUsa;

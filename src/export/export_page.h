@@ -36,10 +36,12 @@ struct PageGeometry {
 };
 PageGeometry pageGeometry(const ExportRequest& r, bool metric);
 
-// Exit codes of an export.
+// Exit codes of an export. kBadPlan: a plan that is no plan file or cannot be
+// read whole, or a file to write that is the plan itself.
 enum ExportResult : int { kExported = 0, kNotWritten = 1, kBadPlan = 2 };
 
-// Draws the plan's page and writes it to r.outPath whole or not at all.
+// Draws the plan's page and writes it to r.outPath whole or not at all; the
+// plan itself is never written.
 // The owner's name for the footer comes from the settings file in the
 // current directory. Returns an ExportResult, with `error` saying what was
 // wrong.

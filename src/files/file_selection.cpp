@@ -1,5 +1,6 @@
 #include "files/file_selection.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -136,6 +137,10 @@ struct Screen {
           ui::readKeyRaw(ctx);  // an extended key is ignored
           continue;
         }
+        if ((key == key::kEnter || key == '.') && answer.empty()) {
+          platform::beep(ctx.pf);  // a name needs a character before it ends
+          continue;
+        }
         if (startsAName(key) || key == '.' || key == key::kBackspace || key == key::kEnter ||
             key == key::kEsc)
           break;
@@ -157,7 +162,12 @@ struct Screen {
     if (op != FileOperation::kSave && !fileExists(answer)) {
       ui::KeySet any;
       for (int k = 1; k <= 128; ++k) any.set(k);
-      ui::promptKey(ctx, " " + answer + " not here ..Hit any key", any, 20, 18);
+      // A directory, a device or a FIFO of that name is there, but no plan.
+      const std::optional<std::string> other = findEntry(answer);
+      struct stat st {};
+      const std::string why =
+          other && ::stat(other->c_str(), &st) == 0 ? " is " + fileKind(st.st_mode) : " not here";
+      ui::promptKey(ctx, " " + answer + why + " ..Hit any key", any, 20, 18);
       ui::closeWindow(ctx);
       return false;
     }
@@ -227,7 +237,8 @@ struct Screen {
         writeEntry(now, kMarkedColour);
       }
       typingCursor();
-      if (key == key::kEnter) break;
+      if (key == key::kEnter && n) break;
+      if (key == key::kEnter) platform::beep(ctx.pf);  // nothing to choose: type a name, or Esc
     }
     answer += kExtension;
     if (overwriteRefused(answer)) return ui::closeWindow(ctx), false;
@@ -253,20 +264,48 @@ std::vector<std::string> planFileNames(const std::string& directory) {
   return names;
 }
 
-std::optional<std::string> findFile(const std::string& name) {
+namespace {
+
+// The entry of the current directory that `name` stands for, whatever its
+// case there, of the type `wanted` allows (through symbolic links).
+std::optional<std::string> findNamed(const std::string& name, bool (*wanted)(fs::file_status)) {
+  if (name.empty() || name.front() == '.') return std::nullopt;  // no DOS name: ".PLN"
   std::error_code e;
-  if (fs::is_regular_file(name, e)) return name;
-  const std::string wanted = upper(name);
+  if (wanted(fs::status(name, e))) return name;
+  const std::string upperName = upper(name);
   std::optional<std::string> found;
   for (fs::directory_iterator it(".", e), end; !e && it != end; it.increment(e)) {
     const std::string candidate = it->path().filename().string();
-    if (upper(candidate) == wanted && it->is_regular_file(e) && (!found || candidate < *found))
+    std::error_code statusFailed;
+    if (upper(candidate) == upperName && wanted(it->status(statusFailed)) && (!found || candidate < *found))
       found = candidate;
   }
   return found;
 }
 
+}  // namespace
+
+bool choosesAFile(const std::string& answer) {
+  return answer.find(kExtension) != std::string::npos && answer.front() != '.';
+}
+
+std::optional<std::string> findFile(const std::string& name) {
+  return findNamed(name, [](fs::file_status s) { return fs::is_regular_file(s); });
+}
+
+std::optional<std::string> findEntry(const std::string& name) {
+  return findNamed(name, [](fs::file_status s) { return fs::exists(s); });
+}
+
 bool fileExists(const std::string& name) { return !name.empty() && findFile(name).has_value(); }
+
+std::string fileKind(mode_t mode) {
+  if (S_ISREG(mode)) return "a file";
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "a special file";
+}
 
 std::string pathForSaving(const std::string& name) { return findFile(name).value_or(upper(name)); }
 

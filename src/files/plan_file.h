@@ -3,8 +3,8 @@
 // start from the file selection screen.
 #pragma once
 
-#include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/safe_write.h"
@@ -28,7 +28,8 @@ int writeRecords(const std::string& path, const std::vector<plan::PlanElement>& 
 // What was wrong with a plan file that was loaded anyway; empty for a sound file.
 struct LoadDamage {
   long partialBytes = 0;       // a record cut short at the end of the file
-  long elementsLeftOut = 0;    // beyond what a plan holds
+  long elementsLeftOut = 0;    // records beyond what a plan holds, counted from the file's length
+  long bytesAfterEnd = 0;      // after the first end record, never read
   int textsCut = 0;            // length bytes beyond the text field
   bool scaleRepaired = false;  // a header scale outside 1 to 29
   bool readFailed = false;     // the file could not be read to its end
@@ -38,10 +39,18 @@ struct LoadDamage {
 
 // Empties the table and reads `path` into it: the header, then the elements
 // up to the first end record (at most 1000; the slots after it are empty).
-// Damage is repaired as far as the plan stays safe to use, and reported.
-// Returns false, the table untouched, when the file is shorter than a record.
-bool readPlanFile(const std::string& path, plan::PlanState& plan, LoadDamage& damage);
-bool readPlan(std::istream& in, plan::PlanState& plan, LoadDamage& damage);
+// Nothing past what the plan can hold is read: the rest of the file is
+// counted from its length. Damage is repaired as far as the plan stays safe
+// to use, and reported. Returns false, the table untouched and `refusal`
+// saying why in a few words, when the file is no plan file at all: it cannot
+// be opened, it is not a regular file (a directory, a device, a FIFO, which
+// is never waited for) or it is shorter than one record.
+bool readPlanFile(const std::string& path, plan::PlanState& plan, LoadDamage& damage, std::string& refusal);
+// The same for the bytes of a whole plan file.
+bool readPlan(std::string_view bytes, plan::PlanState& plan, LoadDamage& damage);
+// Why `path` cannot be loaded as a plan ("not a plan file: a directory"), or
+// empty when it can. Reads nothing and never waits.
+std::string planFileRefusal(const std::string& path);
 
 // The drawing screen's and the opening menu's file operations.
 void loadPlan(Context& ctx, std::string name);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/code_page.h"
+
 namespace kavo::print {
 
 namespace {
@@ -30,11 +32,14 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 
 }  // namespace
 
-std::string pdfOfPage(const PageBitmap& page, int dpiX, int dpiY, double widthIn, double heightIn,
-                      std::string_view title) {
+std::optional<std::string> pdfOfPage(const PageBitmap& page, int dpiX, int dpiY, double widthIn,
+                                     double heightIn, std::string_view title, std::string& error) {
   static const std::array<uint8_t, 256> kReversed = reversedBits();
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A1, page.width);
-  if (stride < 0 || page.width <= 0 || page.height <= 0) return {};
+  if (stride < 0 || page.width <= 0 || page.height <= 0) {
+    error = "a page of " + std::to_string(page.width) + " x " + std::to_string(page.height) + " dots";
+    return std::nullopt;
+  }
   std::vector<uint8_t> mask(static_cast<size_t>(stride) * page.height, 0);
   const bool littleEndian = [] {
     const uint16_t one = 1;
@@ -52,8 +57,7 @@ std::string pdfOfPage(const PageBitmap& page, int dpiX, int dpiY, double widthIn
   cairo_surface_t* image =
       cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A1, page.width, page.height, stride);
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &pdf, widthIn * 72, heightIn * 72);
-  const std::string titleText(title);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, titleText.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, platform::utf8Name(title).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kavo");
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, 72.0 / dpiX, 72.0 / dpiY);
@@ -63,14 +67,15 @@ std::string pdfOfPage(const PageBitmap& page, int dpiX, int dpiY, double widthIn
   cairo_mask(cr, dots);
   cairo_show_page(cr);
   cairo_pattern_destroy(dots);
-  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_finish(surface);
-  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   cairo_surface_destroy(image);
-  if (!drawn || !written) pdf.clear();
-  return pdf;
+  if (status == CAIRO_STATUS_SUCCESS && !pdf.empty()) return pdf;
+  error = status == CAIRO_STATUS_SUCCESS ? "no bytes were made" : cairo_status_to_string(status);
+  return std::nullopt;
 }
 
 }  // namespace kavo::print

@@ -2,6 +2,7 @@
 // dot 1/dpi inch, on a page of the paper's size in inches.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,9 @@
 
 namespace kavo::print {
 
-// The PDF's bytes; empty when it cannot be made.
-std::string pdfOfPage(const PageBitmap& page, int dpiX, int dpiY, double widthIn, double heightIn,
-                      std::string_view title);
+// The PDF's bytes, with `title` (any bytes; see platform::utf8Name) as its
+// title. Nothing when the PDF cannot be made, and `error` says why.
+std::optional<std::string> pdfOfPage(const PageBitmap& page, int dpiX, int dpiY, double widthIn,
+                                     double heightIn, std::string_view title, std::string& error);
 
 }  // namespace kavo::print

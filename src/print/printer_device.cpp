@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "context.h"
+#include "platform/code_page.h"
 #include "print/cups_printer.h"
 #include "print/driver_files.h"
 #include "print/page_files.h"
@@ -34,8 +35,10 @@ void progress(Context& ctx, PrinterPage& page, const std::string& line) {
   platform::keyPressed(ctx.pf);
 }
 
+// The title of the PDF and of the print job: a DOS name's characters beyond
+// ASCII as they look on the screen.
 std::string planTitle(const Context& ctx) {
-  return ctx.files.planName.empty() ? "Kavo plan" : "Kavo plan " + ctx.files.planName;
+  return ctx.files.planName.empty() ? "Kavo plan" : "Kavo plan " + platform::utf8Name(ctx.files.planName);
 }
 
 }  // namespace
@@ -75,8 +78,14 @@ PrintedPage finishPage(const PrinterPage& page, const std::string& title,
   PrintedPage printed;
   if (step) step(std::string("Encoding the page: ") + languageName(s.language));
   printed.stream = encodePage(s, dots);
+  if (printed.stream.empty()) printed.failure = "the printer stream is empty";
   if (step) step("Making the PDF of the page");
-  printed.pdf = pdfOfPage(dots, s.dpiX(), s.dpiY(), s.widthIn(), s.heightIn(), title);
+  std::string error;
+  if (std::optional<std::string> pdf =
+          pdfOfPage(dots, s.dpiX(), s.dpiY(), s.widthIn(), s.heightIn(), title, error))
+    printed.pdf = std::move(*pdf);
+  else if (printed.failure.empty())
+    printed.failure = "the PDF: " + error;
   return printed;
 }
 
@@ -89,10 +98,16 @@ void closePrinterDevice(Context& ctx, PrinterPage& page) {
 
   DriverStatus status;
   status.value2 = static_cast<uint32_t>(printed.stream.size());
+  if (!printed.failure.empty()) {  // nothing is sent, and no empty file is kept
+    progress(ctx, page, "The page could not be made: " + printed.failure);
+    status.code = kFailed;
+    writeDriverStatus(status);
+    return;
+  }
   std::optional<CupsPrinter> printer;
   if (s.port == Port::kLpt1) printer = defaultCupsPrinter();
   bool printedOnPrinter = false;
-  if (printer && !printed.pdf.empty()) {
+  if (printer) {
     progress(ctx, page, "Sending the page to printer \"" + printer->name + "\"");
     const CupsJob job = printPdf(printer->name, title, printed.pdf, s.widthIn(), s.heightIn());
     if (job.id > 0) {

@@ -35,9 +35,11 @@ int openPrinterDevice(Context& ctx, int number, int mode, std::unique_ptr<Printe
 void closePrinterDevice(Context& ctx, PrinterPage& page);
 
 // The plan's page as its driver leaves it: the stream in the printer's
-// language and the PDF. `step` hears of each step before it is taken.
+// language and the PDF, or why they could not be made. `step` hears of each
+// step before it is taken.
 struct PrintedPage {
   std::string stream, pdf;
+  std::string failure;  // empty when both were made
 };
 PrintedPage finishPage(const PrinterPage& page, const std::string& title,
                        const std::function<void(const std::string&)>& step = nullptr);

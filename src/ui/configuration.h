@@ -54,8 +54,12 @@ static_assert(sizeof(Configuration) == 104, "the settings record is 104 bytes");
 // The owner's name; its length byte is never trusted beyond the field.
 std::string ownerName(const Configuration& c);
 
-// Reads the settings file over the built-in values. A missing file keeps
-// them; a short one is written anew from what could be read.
+// Reads the settings file over the built-in values and writes nothing. A
+// missing file, or one that is no regular file, keeps them. Returns false
+// when the file was shorter than the record.
+bool readSettings(Context& ctx);
+// The program's start: reads the settings, and writes a short file anew
+// from what could be read.
 void readConfiguration(Context& ctx);
 // Writes the settings whole or not at all. Returns 0, or the errno of the
 // failure, which leaves the old file and the settings in memory as they were.
