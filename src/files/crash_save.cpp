@@ -14,7 +14,7 @@ namespace kavo::files {
 
 namespace {
 
-constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS};
+constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 
 const Context* gContext = nullptr;
 struct sigaction gPrevious[sizeof kSignals / sizeof kSignals[0]];
