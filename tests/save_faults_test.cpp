@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/plan_file.h"
+#include "print/page_files.h"
 #include "session.h"
 #include "ui/configuration.h"
 
@@ -169,6 +170,19 @@ TEST_F(SaveFaults, ASettingsSave) {
     EXPECT_NE(screenText(s).find("The Settings were NOT saved"), std::string::npos) << where;
     ASSERT_EQ(files::writeWhole(ui::kConfigFileName, before.data(), before.size(), files::Create::kReplace),
               0);
+  }
+}
+
+// New files: a printed page's two files appear together or not at all.
+TEST_F(SaveFaults, APrintedPage) {
+  for (const Fault& f :
+       faults({Step::kOpen, Step::kWrite, Step::kFsync, Step::kLinkat, Step::kClose, Step::kSyncDirectory})) {
+    inject(f);
+    const print::KeptPage kept = print::keepPage("KAVO", "%PDF-1.4 the page", "the printer stream", kFailing);
+    const std::string where = f.describe();
+    ASSERT_TRUE(gFailed) << where;
+    EXPECT_EQ(kept.error, f.error) << where;
+    EXPECT_EQ(filesHere(), std::vector<std::string>{}) << where;
   }
 }
 
