@@ -280,6 +280,20 @@ TEST_F(SafeWrite, NewFilesModesAndNameLengths) {
   ::umask(mask);
 }
 
+// A pipe or a device has nothing to replace: the bytes go into it.
+TEST_F(SafeWrite, APipeIsWrittenInto) {
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(files::writeWhole("pipe", "bytes", 5, files::Create::kReplace), 0);
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 5);
+  EXPECT_STREQ(got, "bytes");
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo("pipe"));
+  EXPECT_EQ(filesIn("."), std::set<std::string>{"pipe"});
+}
+
 TEST_F(SafeWrite, StartUpRemovesOnlyTheTemporariesOfProcessesGone) {
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);

@@ -110,13 +110,12 @@ int openPending(const FileCalls& calls, const char* directory, mode_t mode, Pend
     if (file.fd >= 0) return 0;
     if (!refusesUnnamedFiles(errno)) return lastError();
   }
-  for (int i = 0; i < kTries; ++i) {
-    if (!temporaryName(file.directory, file.temporary)) break;
+  int failure = ENAMETOOLONG;
+  for (int i = 0; i < kTries && temporaryName(file.directory, file.temporary); ++i) {
     file.fd = calls.open(file.temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file.fd >= 0) return 0;
-    if (errno != EEXIST) break;
+    if ((failure = lastError()) != EEXIST) break;
   }
-  const int failure = file.temporary[0] ? lastError() : ENAMETOOLONG;
   file.temporary[0] = '\0';
   return failure;
 }
@@ -125,7 +124,9 @@ int openPending(const FileCalls& calls, const char* directory, mode_t mode, Pend
 int fill(const FileCalls& calls, PendingFile& file, const void* data, size_t size, const struct stat* old) {
   if (old) {
     // The owner first: a change of owner drops the set-id bits of the mode.
-    if (calls.fchown(file.fd, old->st_uid, old->st_gid) != 0 && errno != EPERM) return lastError();
+    // Only root may give a file away; the new file is then the user's own.
+    if (calls.fchown(file.fd, old->st_uid, old->st_gid) != 0 && errno != EPERM && errno != EINVAL)
+      return lastError();
     if (calls.fchmod(file.fd, old->st_mode & 07777) != 0) return lastError();
   }
   if (!writeAll(calls, file.fd, data, size) || calls.fsync(file.fd) != 0) return lastError();
