@@ -20,6 +20,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/plan_file.h"
@@ -176,11 +177,49 @@ TEST_F(SafeWrite, AKilledNewFileIsWholeOrNotThere) {
               FAIL() << "left behind: " << where;
             }
           }
+          for (const auto& e : fs::directory_iterator(".")) fs::remove(e.path());
         });
-    for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
   }
   ::unsetenv("XDG_DATA_HOME");
   ::unsetenv("TMPDIR");
+}
+
+// The moment between a printed page's two names, made to happen: the
+// process ends there, or the second name fails.
+int dieAtThePdf(int fd1, const char* a, int fd2, const char* b, int f) {
+  if (std::string_view(b).ends_with(".PDF")) ::_exit(0);
+  return ::linkat(fd1, a, fd2, b, f);
+}
+int failAtThePdf(int fd1, const char* a, int fd2, const char* b, int f) {
+  if (!std::string_view(b).ends_with(".PDF")) return ::linkat(fd1, a, fd2, b, f);
+  errno = EIO;
+  return -1;
+}
+
+TEST_F(SafeWrite, BetweenAPagesTwoNames) {
+  const std::string pdf = "%PDF the page", stream = "the stream";
+  for (const auto& [what, system] : kFileSystems) {
+    SCOPED_TRACE(what);
+    files::FileCalls calls = system;
+    calls.linkat = dieAtThePdf;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      print::keepPage("KAVO", pdf, stream, calls);
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    files::removeStaleTemporaries();
+    // Killed there: the stream without its PDF, never the other way round.
+    EXPECT_EQ(filesIn("."), std::set<std::string>{"KAVO.PRN"});
+    EXPECT_EQ(fileBytes("KAVO.PRN"), stream);
+    fs::remove("KAVO.PRN");
+    // The PDF's name failing: the stream's name is taken back.
+    calls.linkat = failAtThePdf;
+    EXPECT_EQ(print::keepPage("KAVO", pdf, stream, calls).error, EIO);
+    EXPECT_EQ(filesIn("."), std::set<std::string>{});
+  }
 }
 
 // Replacing a file through symbolic links, over a file with another name,
