@@ -8,9 +8,12 @@
 // Keys are typed as the program waits for them; "&" types a key ahead with
 // the one before it, "Pause:N" lets N ms pass. The whole notation is
 // described in src/platform/backend_headless.h.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
+#include "files/safe_write.h"
 #include "platform/backend_headless.h"
 #include "platform/frame.h"
 #include "screen/program.h"
@@ -25,9 +28,15 @@ int main(int argc, char** argv) {
     kavo::platform::Platform platform(backend);
     kavo::Context ctx(platform);
     const kavo::RunResult result = kavo::runProgram(ctx);
-    if (argc == 3 && !kavo::platform::writePng(kavo::platform::compose(platform.display), argv[2])) {
-      std::fprintf(stderr, "kavo-headless: cannot write %s\n", argv[2]);
-      return 2;
+    if (argc == 3) {
+      const std::string png = kavo::platform::pngBytes(kavo::platform::compose(platform.display));
+      const int failure = png.empty() ? EINVAL
+                                      : kavo::files::writeWhole(argv[2], png.data(), png.size(),
+                                                                kavo::files::Create::kReplace);
+      if (failure) {
+        std::fprintf(stderr, "kavo-headless: cannot write %s: %s\n", argv[2], std::strerror(failure));
+        return 2;
+      }
     }
     std::printf("%s, exit code %d\n", result.scriptEnded ? "script ended" : "program ended", result.exitCode);
     std::printf("elements %d, NextSlot %d, PlanModified %d\n", ctx.plan.nextSlot - 1, ctx.plan.nextSlot,

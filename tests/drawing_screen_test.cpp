@@ -358,7 +358,7 @@ bool diedOfIt(int status) { return WIFSIGNALED(status) || (WIFEXITED(status) && 
 // The death tests run the program in a child process that then crashes;
 // its plan must be in a recovery file, and the signal must still end it.
 TEST_F(CrashRecovery, ACrashWritesTheUnsavedPlan) {
-  for (int sig : {SIGSEGV, SIGABRT, SIGBUS}) {
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) {
     std::filesystem::remove("RECOV000.PLN");
     EXPECT_EXIT(
         {
@@ -370,6 +370,10 @@ TEST_F(CrashRecovery, ACrashWritesTheUnsavedPlan) {
         diedOfIt, "written to RECOV000.PLN")
         << sig;
     EXPECT_EQ(std::filesystem::file_size("RECOV000.PLN"), 3u * 83) << sig;
+    // Readable by the user only: it may be in a shared temporary directory.
+    EXPECT_EQ(std::filesystem::status("RECOV000.PLN").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << sig;
   }
   std::filesystem::remove("RECOV000.PLN");
   EXPECT_EXIT(  // nothing to keep: no file

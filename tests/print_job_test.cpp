@@ -3,6 +3,8 @@
 // CUPS server of the test's own.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,6 +77,37 @@ TEST_F(PrintJob, PagesAreKeptUnderFreeNames) {
   EXPECT_NE(shown.find(" Printing to Scale... Please stand by "), std::string::npos);
   EXPECT_NE(shown.find("The page is kept in this directory as KAVO3.PDF"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Please wait while KAVO draws to your printer."), std::string::npos);
+}
+
+// A directory that takes no files, for root too: read-only, or full.
+int readOnly(const char*, int, mode_t) {
+  errno = EROFS;
+  return -1;
+}
+ssize_t full(int, const void*, size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+TEST_F(PrintJob, APageThatCannotBeKeptIsReported) {
+  struct Case {
+    const char* directory;
+    int error;
+    void (*makeIt)(files::FileCalls&);
+  };
+  const Case cases[] = {{"read-only", EROFS, [](files::FileCalls& c) { c.open = readOnly; }},
+                        {"full", ENOSPC, [](files::FileCalls& c) { c.write = full; }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    // The settings cannot be saved either: Enter passes their message.
+    Session s(afterALine("Alt+P 2 Y 1 Enter"));
+    c.makeIt(s.ctx.fileCalls);
+    s.run();
+    const std::string shown = consoleText(s);
+    EXPECT_NE(shown.find("The Page was NOT kept"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(std::strerror(c.error)), std::string::npos) << shown;
+    for (const auto& f : fs::directory_iterator(".")) EXPECT_EQ(f.path().extension(), ".BGI") << f.path();
+  }
 }
 
 TEST_F(PrintJob, ASavedPlanPrintsUnderItsName) {

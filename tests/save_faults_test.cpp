@@ -1,6 +1,8 @@
-// Each system call of a save fails in turn, with each kind of failure: the
-// file on the disk stays as it was, the plan or settings in memory too, and
-// the user is told.
+// Each system call of a write fails in turn, with each kind of failure, on a
+// file system with unnamed temporary files and on one without: the file on
+// the disk stays as it was (or, when only the flush of the directory failed,
+// is the new file, whole), nothing else is left in the directory, the plan
+// or settings in memory stay too, and the user is told.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,42 +13,62 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
+#include "files/plan_file.h"
+#include "print/page_files.h"
 #include "session.h"
 #include "ui/configuration.h"
 
 namespace kavo {
 namespace {
 
-enum class Step { kOpen, kWrite, kFsync, kClose, kRename };
+enum class Step { kOpen, kFchown, kFchmod, kWrite, kFsync, kLinkat, kClose, kRename, kSyncDirectory };
+const char* const kStepNames[] = {"open",   "fchown", "fchmod", "write",        "fsync",
+                                  "linkat", "close",  "rename", "syncDirectory"};
 
-// The step that fails and how; the calls below read them.
+// The step that fails and how, whether the file system takes unnamed files;
+// the calls below read them, and note when they failed.
 Step gFailing;
 int gErrno;
+bool gNoUnnamedFiles;
+bool gFailed;
 
-int failOr(bool fails, int result) {
-  if (!fails) return result;
+int fail() {
+  gFailed = true;
   errno = gErrno;
   return -1;
 }
 int open_(const char* p, int f, mode_t m) {
-  return gFailing == Step::kOpen ? failOr(true, 0) : ::open(p, f, m);
+  if (gNoUnnamedFiles && (f & O_TMPFILE) == O_TMPFILE) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return gFailing == Step::kOpen ? fail() : ::open(p, f, m);
 }
+int fchown_(int fd, uid_t u, gid_t g) { return gFailing == Step::kFchown ? fail() : ::fchown(fd, u, g); }
+int fchmod_(int fd, mode_t m) { return gFailing == Step::kFchmod ? fail() : ::fchmod(fd, m); }
 ssize_t write_(int fd, const void* d, size_t n) {
   if (gFailing != Step::kWrite) return ::write(fd, d, n);
   if (n > 10) return ::write(fd, d, 10);  // a short write first, then the failure
-  errno = gErrno;
-  return -1;
+  return fail();
 }
-int fsync_(int fd) { return gFailing == Step::kFsync ? failOr(true, 0) : ::fsync(fd); }
+int fsync_(int fd) { return gFailing == Step::kFsync ? fail() : ::fsync(fd); }
+int linkat_(int fd1, const char* a, int fd2, const char* b, int f) {
+  return gFailing == Step::kLinkat ? fail() : ::linkat(fd1, a, fd2, b, f);
+}
 int close_(int fd) {
   const int r = ::close(fd);
-  return gFailing == Step::kClose ? failOr(true, r) : r;
+  return gFailing == Step::kClose ? fail() : r;
 }
-int rename_(const char* a, const char* b) {
-  return gFailing == Step::kRename ? failOr(true, 0) : std::rename(a, b);
+int rename_(const char* a, const char* b, unsigned f) {
+  return gFailing == Step::kRename ? fail() : files::systemFileCalls().rename(a, b, f);
 }
-constexpr files::FileCalls kFailing{open_, write_, fsync_, close_, rename_};
+int syncDirectory_(const char* d) {
+  return gFailing == Step::kSyncDirectory ? fail() : files::systemFileCalls().syncDirectory(d);
+}
+constexpr files::FileCalls kFailing{open_,   fchown_, fchmod_, write_,        fsync_,
+                                    linkat_, close_,  rename_, syncDirectory_};
 
 std::string fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -59,10 +81,36 @@ std::string screenText(const test::Session& s) {
   return out;
 }
 
-bool onlyTheFile(const char* name) {
-  for (const auto& e : std::filesystem::directory_iterator("."))
-    if (e.path().filename() != name) return false;
-  return true;
+std::vector<std::string> filesHere() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename());
+  return names;
+}
+
+// Every failure of every step a write makes on either kind of file system.
+struct Fault {
+  Step step;
+  int error;
+  bool noUnnamedFiles;
+  std::string describe() const {
+    return std::string(kStepNames[int(step)]) + " fails with " + std::strerror(error) +
+           (noUnnamedFiles ? ", no unnamed files" : "");
+  }
+};
+std::vector<Fault> faults(std::initializer_list<Step> steps) {
+  std::vector<Fault> out;
+  for (bool noUnnamed : {false, true})
+    for (Step step : steps)
+      // Without unnamed files a replacement is renamed from its temporary name, never linked.
+      if (!(noUnnamed && step == Step::kLinkat))
+        for (int error : {ENOSPC, EIO, EROFS}) out.push_back({step, error, noUnnamed});
+  return out;
+}
+const auto kAllSteps = {Step::kOpen,   Step::kFchown, Step::kFchmod, Step::kWrite,        Step::kFsync,
+                        Step::kLinkat, Step::kClose,  Step::kRename, Step::kSyncDirectory};
+
+void inject(const Fault& f) {
+  gFailing = f.step, gErrno = f.error, gNoUnnamedFiles = f.noUnnamedFiles, gFailed = false;
 }
 
 class SaveFaults : public ::testing::Test {
@@ -70,47 +118,72 @@ class SaveFaults : public ::testing::Test {
   test::InTempDir dir;
 };
 
-const Step kSteps[] = {Step::kOpen, Step::kWrite, Step::kFsync, Step::kClose, Step::kRename};
-const int kErrors[] = {ENOSPC, EIO, EROFS};
-
 TEST_F(SaveFaults, APlanSave) {
   test::Session first("Enter 6 Enter Alt+S h o u s e Enter");
   first.run();
   const std::string before = fileBytes("HOUSE.PLN");
-  for (Step step : kSteps)
-    for (int error : kErrors) {
-      gFailing = step, gErrno = error;
-      // Two more lines, then the save over HOUSE; the script ends on the message.
-      test::Session s("Enter 6 Enter Enter 2 Enter Enter 4 Enter Alt+S Enter Y");
-      s.ctx.fileCalls = kFailing;
-      s.run();
-      const std::string where = "step " + std::to_string(int(step)) + ", " + std::strerror(error);
+  for (const Fault& f : faults(kAllSteps)) {
+    inject(f);
+    // Two more lines, then the save over HOUSE; the script ends on the message.
+    test::Session s("Enter 6 Enter Enter 2 Enter Enter 4 Enter Alt+S Enter Y");
+    s.ctx.fileCalls = kFailing;
+    s.run();
+    const std::string where = f.describe();
+    ASSERT_TRUE(gFailed) << where;
+    if (f.step == Step::kSyncDirectory) {
+      // The new file is in place; only its name may not survive a power loss.
+      const auto records = files::planRecords(s.ctx.plan, s.ctx.config.measureSystem);
+      EXPECT_EQ(fileBytes("HOUSE.PLN"), std::string(reinterpret_cast<const char*>(records.data()),
+                                                    records.size() * sizeof records[0]))
+          << where;
+      ASSERT_EQ(files::writeWhole("HOUSE.PLN", before.data(), before.size(), files::Create::kReplace), 0);
+    } else {
       EXPECT_EQ(fileBytes("HOUSE.PLN"), before) << where;
-      EXPECT_TRUE(onlyTheFile("HOUSE.PLN")) << where;
-      EXPECT_EQ(s.elements(), 3) << where;
-      EXPECT_EQ(s.count(900, 250), 2) << where;
-      const std::string shown = screenText(s);
-      EXPECT_NE(shown.find("The Plan was NOT saved"), std::string::npos) << where;
-      EXPECT_NE(shown.find(std::strerror(error)), std::string::npos) << where;
     }
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"HOUSE.PLN"}) << where;
+    EXPECT_EQ(s.elements(), 3) << where;
+    EXPECT_EQ(s.count(900, 250), 2) << where;
+    const std::string shown = screenText(s);
+    EXPECT_NE(shown.find("The Plan was NOT saved"), std::string::npos) << where;
+    EXPECT_NE(shown.find(std::strerror(f.error)), std::string::npos) << where;
+  }
 }
 
 TEST_F(SaveFaults, ASettingsSave) {
   test::Session first("Esc ", "4 1");
   first.run();
   const std::string before = fileBytes(ui::kConfigFileName);
-  for (Step step : kSteps)
-    for (int error : kErrors) {
-      gFailing = step, gErrno = error;
-      test::Session s("Esc ", "4 2 1");  // to Metric, then save
-      s.ctx.fileCalls = kFailing;
-      s.run();
-      const std::string where = "step " + std::to_string(int(step)) + ", " + std::strerror(error);
+  for (const Fault& f : faults(kAllSteps)) {
+    inject(f);
+    test::Session s("Esc ", "4 2 1");  // to Metric, then save
+    s.ctx.fileCalls = kFailing;
+    s.run();
+    const std::string where = f.describe();
+    ASSERT_TRUE(gFailed) << where;
+    if (f.step == Step::kSyncDirectory)
+      EXPECT_NE(fileBytes(ui::kConfigFileName), before) << where;  // the new settings, in place
+    else
       EXPECT_EQ(fileBytes(ui::kConfigFileName), before) << where;
-      EXPECT_TRUE(onlyTheFile(ui::kConfigFileName)) << where;
-      EXPECT_TRUE(s.ctx.metric()) << where;  // in force for this run
-      EXPECT_NE(screenText(s).find("The Settings were NOT saved"), std::string::npos) << where;
-    }
+    EXPECT_EQ(fileBytes(ui::kConfigFileName).size(), before.size()) << where;
+    EXPECT_EQ(filesHere(), std::vector<std::string>{ui::kConfigFileName}) << where;
+    EXPECT_TRUE(s.ctx.metric()) << where;  // in force for this run
+    EXPECT_NE(screenText(s).find("The Settings were NOT saved"), std::string::npos) << where;
+    ASSERT_EQ(files::writeWhole(ui::kConfigFileName, before.data(), before.size(), files::Create::kReplace),
+              0);
+  }
+}
+
+// New files: a printed page's two files appear together or not at all.
+TEST_F(SaveFaults, APrintedPage) {
+  for (const Fault& f :
+       faults({Step::kOpen, Step::kWrite, Step::kFsync, Step::kLinkat, Step::kClose, Step::kSyncDirectory})) {
+    inject(f);
+    const print::KeptPage kept = print::keepPage("KAVO", "%PDF-1.4 the page", "the printer stream", kFailing);
+    const std::string where = f.describe();
+    ASSERT_TRUE(gFailed) << where;
+    EXPECT_EQ(kept.error, f.error) << where;
+    EXPECT_EQ(filesHere(), std::vector<std::string>{}) << where;
+  }
 }
 
 }  // namespace

@@ -3,19 +3,26 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "files/safe_write.h"
+
 namespace kavo::test {
+
+bool writePng(const platform::Frame& frame, const std::string& path) {
+  const std::string bytes = platform::pngBytes(frame);
+  return !bytes.empty() && files::writeWhole(path, bytes.data(), bytes.size(), files::Create::kReplace) == 0;
+}
 
 std::string compareWithGolden(const platform::Frame& actual, const std::string& name) {
   const std::string golden = std::string(KAVO_GOLDEN_DIR) + "/" + name + ".png";
   const std::string written = std::string(KAVO_GOLDEN_DIR) + "/" + name + ".actual.png";
   const char* update = std::getenv("KAVO_UPDATE_GOLDEN");
   if (update && std::string(update) == "1") {
-    if (!platform::writePng(actual, golden)) return "cannot write " + golden;
+    if (!writePng(actual, golden)) return "cannot write " + golden;
     return {};
   }
   platform::Frame expected;
   if (!platform::readPng(golden, expected)) {
-    platform::writePng(actual, written);
+    writePng(actual, written);
     return "no golden image " + golden + " (actual written to " + written + ")";
   }
   std::ostringstream msg;
@@ -31,7 +38,7 @@ std::string compareWithGolden(const platform::Frame& actual, const std::string& 
       }
   }
   if (msg.str().empty()) return {};
-  platform::writePng(actual, written);
+  writePng(actual, written);
   return msg.str() + " (actual written to " + written + ")";
 }
 

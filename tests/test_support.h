@@ -12,5 +12,7 @@ namespace kavo::test {
 // <name>.actual.png and returns a message naming the first differing pixel.
 // With KAVO_UPDATE_GOLDEN=1 in the environment it rewrites the golden image.
 std::string compareWithGolden(const platform::Frame& actual, const std::string& name);
+// Writes `frame` as a PNG file; false when it cannot.
+bool writePng(const platform::Frame& frame, const std::string& path);
 
 }  // namespace kavo::test

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "files/safe_write.h"
 #include "platform/icon.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: icongen SCALE OUT.png\n");
     return 2;
   }
-  if (!kavo::platform::writePng(kavo::platform::iconFrame(scale), argv[2])) {
+  const std::string png = kavo::platform::pngBytes(kavo::platform::iconFrame(scale));
+  if (png.empty() ||
+      kavo::files::writeWhole(argv[2], png.data(), png.size(), kavo::files::Create::kReplace)) {
     std::fprintf(stderr, "icongen: cannot write %s\n", argv[2]);
     return 1;
   }

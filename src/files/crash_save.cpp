@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/safe_write.h"
+
 namespace kavo::files {
 
 namespace {
 
-constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS};
-constexpr size_t kPathMax = 4096;
+constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 
 const Context* gContext = nullptr;
 struct sigaction gPrevious[sizeof kSignals / sizeof kSignals[0]];
@@ -36,17 +37,6 @@ void say(const char* text) {
   (void)ignored;
 }
 
-bool writeAll(int fd, const void* data, size_t size) {
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = ::write(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n, size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // Whether the plan is sound enough to be written, and differs from what was
 // last kept; both read without allocating.
 bool worthWriting(const Context& ctx) {
@@ -58,31 +48,37 @@ bool worthWriting(const Context& ctx) {
          std::memcmp(&plan.elementTable[1], plan.lastKept.data(), elements * sizeof(plan::PlanElement));
 }
 
+// The records written: the header, the elements and an end record.
+plan::PlanElement gRecords[plan::kMaxNextSlot + 1];
+// The file being written, kept out of the stack the handler may be short of.
+PendingFile gFile;
+
+// Writes the plan to a file without a name and links it under the first free
+// name: the file is there whole or not at all, even when the process is
+// killed on the way.
 bool writePlan(const Context& ctx, char* path) {
   const plan::PlanState& plan = ctx.plan;
+  const size_t elements = static_cast<size_t>(plan.nextSlot - 1);
+  gRecords[0] = plan.elementTable[0];
+  gRecords[0].x1 = ctx.config.measureSystem == 1 ? 1 : 0;
+  std::memcpy(&gRecords[1], &plan.elementTable[1], elements * sizeof(plan::PlanElement));
+  gRecords[elements + 1] = plan::PlanElement{};
+  gRecords[elements + 1].kind = plan::kind::kEndMarker;
+  const size_t size = (elements + 2) * sizeof(plan::PlanElement);
   for (const char* dir : gDirectories) {
-    for (int i = 0; i < 1000; ++i) {
+    // Readable by the user only: the directory may be a shared one.
+    if (prepareFile(dir, gRecords, size, 0600, gFile) != 0) continue;
+    int failure = EEXIST;
+    for (int i = 0; i < 1000 && failure == EEXIST; ++i) {
       char name[] = "RECOV000.PLN";
       name[5] = static_cast<char>('0' + i / 100), name[6] = static_cast<char>('0' + i / 10 % 10);
       name[7] = static_cast<char>('0' + i % 10);
       path[0] = '\0';
       if (dir[0]) appendString(path, dir), appendString(path, "/");
       appendString(path, name);
-      const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-      if (fd < 0 && errno == EEXIST) continue;
-      if (fd < 0) break;  // the next directory
-      plan::PlanElement header = plan.elementTable[0];
-      header.x1 = ctx.config.measureSystem == 1 ? 1 : 0;
-      plan::PlanElement end{};
-      end.kind = plan::kind::kEndMarker;
-      const bool ok = writeAll(fd, &header, sizeof header) &&
-                      writeAll(fd, &plan.elementTable[1], (plan.nextSlot - 1) * sizeof(plan::PlanElement)) &&
-                      writeAll(fd, &end, sizeof end) && ::fsync(fd) == 0;
-      ::close(fd);
-      if (ok) return true;
-      ::unlink(path);
-      break;
+      failure = nameFile(gFile, path);
     }
+    if (finishFile(gFile) == 0 && failure == 0) return true;
   }
   return false;
 }

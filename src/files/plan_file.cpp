@@ -54,7 +54,7 @@ void notLoadedWindow(Context& ctx, const std::string& name, const std::string& r
 void notSavedWindow(Context& ctx, const std::string& name, int failure) {
   ui::showHelpWindow(ctx, 4, 8, 76, 16, " The Plan was NOT saved ",
                      {"", " " + name + " could not be written:", " " + std::string(std::strerror(failure)),
-                      "", " The plan is still here, and the file on the disk is as it was.", "",
+                      "", " The plan is still here; no file on the disk was left half-written.", "",
                       "                                                  Hit any key"});
 }
 

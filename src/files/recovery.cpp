@@ -18,8 +18,8 @@ std::string fromEnv(const char* name) {
   return v && *v ? v : "";
 }
 
-// $XDG_DATA_HOME/kavo, or ~/.local/share/kavo; made if missing.
-std::string dataDirectory() {
+// $XDG_DATA_HOME/kavo, or ~/.local/share/kavo; made if missing and `make`.
+std::string dataDirectory(bool make) {
   std::string base = fromEnv("XDG_DATA_HOME");
   if (base.empty()) {
     const std::string home = fromEnv("HOME");
@@ -27,6 +27,7 @@ std::string dataDirectory() {
     base = home + "/.local/share";
   }
   const std::string dir = base + "/kavo";
+  if (!make) return dir;
   std::error_code ignored;  // a directory that cannot be made fails the write, which says why
   std::filesystem::create_directories(dir, ignored);
   return dir;
@@ -37,22 +38,24 @@ std::string tempDirectory() {
   return t.empty() ? "/tmp" : t;
 }
 
-// Tries the free names in `dir` ("" for the current directory). Returns 0,
-// or the errno that stopped it.
+// Writes the plan once, then gives it the first free name in `dir` ("" for
+// the current directory). Returns 0, or the errno that stopped it.
 int writeInto(const std::string& dir, const std::vector<plan::PlanElement>& records, const FileCalls& calls,
               std::string& path) {
-  for (int i = 0; i < 1000; ++i) {
+  PendingFile file;
+  // Readable by the user only: the directory may be a shared one.
+  int failure =
+      prepareFile(dir.c_str(), records.data(), records.size() * sizeof(plan::PlanElement), 0600, file, calls);
+  if (failure) return failure;
+  failure = EEXIST;
+  for (int i = 0; i < 1000 && failure == EEXIST; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "RECOV%03d.PLN", i);
-    const std::string candidate = dir.empty() ? name : dir + "/" + name;
-    const int failure = writeRecords(candidate, records, Create::kNewOnly, calls);
-    if (failure == 0) {
-      path = candidate;
-      return 0;
-    }
-    if (failure != EEXIST) return failure;
+    path = dir.empty() ? name : dir + "/" + name;
+    failure = nameFile(file, path.c_str(), calls);
   }
-  return EEXIST;
+  const int finished = finishFile(file, calls);
+  return failure ? failure : finished;
 }
 
 }  // namespace
@@ -62,13 +65,19 @@ bool writeRecoveryPlan(const Context& ctx, std::string& path, std::string& error
   int failure = writeInto("", records, ctx.fileCalls, path);
   if (failure == 0) return true;
   error = "in the current directory: " + std::string(std::strerror(failure));
-  for (const std::string& dir : {dataDirectory(), tempDirectory()}) {
+  for (const std::string& dir : {dataDirectory(true), tempDirectory()}) {
     if (dir.empty()) continue;
     failure = writeInto(dir, records, ctx.fileCalls, path);
     if (failure == 0) return true;
     error += "; in " + dir + ": " + std::strerror(failure);
   }
   return false;
+}
+
+void removeStaleTemporaries() {
+  removeStaleTemporaries(std::string());
+  for (const std::string& dir : {dataDirectory(false), tempDirectory()})
+    if (!dir.empty()) removeStaleTemporaries(dir);
 }
 
 }  // namespace kavo::files

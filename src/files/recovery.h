@@ -15,4 +15,9 @@ namespace kavo::files {
 // is not in the current directory), or `error` to why nothing was written.
 bool writeRecoveryPlan(const Context& ctx, std::string& path, std::string& error);
 
+// At start-up: removes the temporary files that writes of a run killed
+// between two steps left in the directories the program writes in (the
+// current one, the data directory, the temporary directory).
+void removeStaleTemporaries();
+
 }  // namespace kavo::files

@@ -47,7 +47,7 @@ constexpr int kDecorationW = 16, kDecorationH = 48;
 
 // --- Signals and a lost display ---------------------------------------------
 
-// SIGTERM, SIGHUP and SIGINT end the program like a window close. A signal
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program like a window close. A signal
 // handler may do next to nothing safely, so the signals are blocked in every
 // thread (before SDL starts any) and taken by one thread in sigwait, which
 // posts the quit event as any thread may.
@@ -55,7 +55,7 @@ class SignalWatcher {
  public:
   SignalWatcher() {
     sigemptyset(&set_);
-    for (int s : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&set_, s);
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&set_, s);
     pthread_sigmask(SIG_BLOCK, &set_, nullptr);
   }
   ~SignalWatcher() { stop(); }

@@ -156,15 +156,6 @@ std::string pngBytes(const Frame& frame, int dotsPerInch) {
   return bytes;
 }
 
-bool writePng(const Frame& frame, const std::string& path) {
-  const std::string bytes = pngBytes(frame);
-  if (bytes.empty()) return false;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!file) return false;
-  return std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-         std::fflush(file.get()) == 0;
-}
-
 bool readPng(const std::string& path, Frame& frame) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return false;

@@ -46,9 +46,9 @@ PictureRect fitPicture(int windowWidth, int windowHeight);
 void scaleFrame(const Frame& frame, const std::array<uint32_t, 16>& colours, uint32_t* image, int pitch_px,
                 PictureRect r);
 
-bool writePng(const Frame& frame, const std::string& path);
 // The PNG file's bytes, telling its resolution when `dotsPerInch` is given;
-// empty when it cannot be made.
+// empty when it cannot be made. The program writes them as it writes every
+// file, through files/safe_write.h.
 std::string pngBytes(const Frame& frame, int dotsPerInch = 0);
 bool readPng(const std::string& path, Frame& frame);  // palette images only
 

@@ -4,7 +4,7 @@
 // A backend (SDL window, or headless for tests) supplies key presses, tones
 // and waits, and presents the display at those wait points. Key reads and
 // waits may unwind the program with CloseRequested (the window was closed,
-// or SIGTERM/SIGHUP/SIGINT) or, headless, with ScriptEnded.
+// or SIGTERM/SIGHUP/SIGINT/SIGQUIT) or, headless, with ScriptEnded.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "files/file_selection.h"
-#include "files/safe_write.h"
 
 namespace kavo::print {
 
@@ -32,9 +31,9 @@ std::string fileBytes(const std::string& path, size_t limit) {
 
 }  // namespace
 
-bool writeDriverConfig(uint8_t a, uint8_t b) {
+bool writeDriverConfig(uint8_t a, uint8_t b, const files::FileCalls& calls) {
   const uint8_t entry[3] = {kProgressEntry, a, b};
-  return files::writeWhole(kDriverConfigFile, entry, sizeof entry, files::Create::kReplace) == 0;
+  return files::writeWhole(kDriverConfigFile, entry, sizeof entry, files::Create::kReplace, calls) == 0;
 }
 
 std::optional<std::pair<int, int>> readProgressPlace() {
@@ -46,13 +45,13 @@ std::optional<std::pair<int, int>> readProgressPlace() {
   return place;
 }
 
-bool writeDriverStatus(const DriverStatus& s) {
+bool writeDriverStatus(const DriverStatus& s, const files::FileCalls& calls) {
   uint8_t b[11];
   b[0] = static_cast<uint8_t>(s.code);
   for (int i = 0; i < 4; ++i) b[1 + i] = static_cast<uint8_t>(s.value1 >> (8 * i));
   for (int i = 0; i < 4; ++i) b[5 + i] = static_cast<uint8_t>(s.value2 >> (8 * i));
   b[9] = static_cast<uint8_t>(s.value3), b[10] = static_cast<uint8_t>(s.value3 >> 8);
-  return files::writeWhole(kDriverStatusFile, b, sizeof b, files::Create::kReplace) == 0;
+  return files::writeWhole(kDriverStatusFile, b, sizeof b, files::Create::kReplace, calls) == 0;
 }
 
 int readDriverStatus(uint32_t& value1, uint32_t& value2, uint16_t& value3) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/safe_write.h"
 #include "print/devices.h"
 
 namespace kavo::print {
@@ -40,11 +41,11 @@ struct DriverStatus {
 };
 
 // Writes bgicnf.$$$ anew with the one entry (4, a, b); false when it cannot.
-bool writeDriverConfig(uint8_t a, uint8_t b);
+bool writeDriverConfig(uint8_t a, uint8_t b, const files::FileCalls& calls = files::systemFileCalls());
 // Where the progress lines go (column, row): the last type-4 entry, if any.
 std::optional<std::pair<int, int>> readProgressPlace();
 
-bool writeDriverStatus(const DriverStatus& s);
+bool writeDriverStatus(const DriverStatus& s, const files::FileCalls& calls = files::systemFileCalls());
 // Reads the first 11 bytes of BGISTAT.$$$ into the three values, removes
 // the file, and returns the status code; -1 (values 0) without the file.
 int readDriverStatus(uint32_t& value1, uint32_t& value2, uint16_t& value3);

@@ -1,6 +1,7 @@
 #include "print/print_job.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "context.h"
@@ -39,6 +40,19 @@ bool chooseSettings(Context& ctx) {
   const int code = ctx.config.printerDriver;
   if ((code == kLaserJet || code == kDeskJet500) && laserModeMenu(ctx) == ui::kMenuEsc) return false;
   return true;
+}
+
+// The page went to no printer and could not be kept as files: the driver's
+// progress lines say so, but a directory that takes no files keeps no
+// status either, so the window is shown whatever the driver left.
+void pageNotKeptWindow(Context& ctx, int failure) {
+  platform::highTone(ctx.pf);
+  platform::highTone(ctx.pf);
+  ui::showHelpWindow(ctx, 4, 10, 76, 18, " The Page was NOT kept ",
+                     {"", " The printed page could not be kept as files in this directory:",
+                      " " + std::string(std::strerror(failure)), "",
+                      " No file was left half-written, and the plan is as it was.", "",
+                      "                                                  Hit any key"});
 }
 
 }  // namespace
@@ -98,7 +112,7 @@ void printJob(Context& ctx) {
   console::gotoXY(c, 15, 22);
   console::write(c, "Please wait while KAVO draws to your printer.");
   ui::openWindow(ctx, 3, 3, 77, 21, ctx.config.helpFore, 0, "");
-  writeDriverConfig(kProgressColumn, kProgressRow);
+  writeDriverConfig(kProgressColumn, kProgressRow, ctx.fileCalls);
 
   std::unique_ptr<PrinterPage> page;
   if (openPrinterDevice(ctx, ctx.print.graphDriver, ctx.print.graphMode, page) != kOpened) {
@@ -107,11 +121,16 @@ void printJob(Context& ctx) {
     return;
   }
   drawPage(ctx, ui::fromReal48(ctx.config.scaleCorrectionX), ui::fromReal48(ctx.config.scaleCorrectionY));
-  closePrinterDevice(ctx, *page);
+  const int notKept = closePrinterDevice(ctx, *page);
 
   uint32_t v1, v2;
   uint16_t v3;
-  if (readDriverStatus(v1, v2, v3) >= 0) {
+  const int status = readDriverStatus(v1, v2, v3);
+  if (notKept) {
+    pageNotKeptWindow(ctx, notKept);
+    return;
+  }
+  if (status >= 0) {
     // The driver has said where the page went; let it be read.
     console::gotoXY(c, 2, 16);
     console::write(c, " Press a key to continue.");

@@ -89,7 +89,7 @@ PrintedPage finishPage(const PrinterPage& page, const std::string& title,
   return printed;
 }
 
-void closePrinterDevice(Context& ctx, PrinterPage& page) {
+int closePrinterDevice(Context& ctx, PrinterPage& page) {
   const PageSetup& s = page.setup;
   const std::string title = planTitle(ctx);
   const PrintedPage printed =
@@ -119,10 +119,11 @@ void closePrinterDevice(Context& ctx, PrinterPage& page) {
       progress(ctx, page, "The printer refused the page: " + job.error);
     }
   }
+  KeptPage kept;
   if (!printedOnPrinter) {
     std::string stem = ctx.files.planName.empty() ? "KAVO" : ctx.files.planName;
     for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const KeptPage kept = keepPage(stem, printed.pdf, printed.stream);
+    kept = keepPage(stem, printed.pdf, printed.stream, ctx.fileCalls);
     if (kept.error == 0) {
       progress(ctx, page, "The page is kept in this directory as " + kept.pdfName);
       progress(ctx, page, "and, for the printer, as " + kept.streamName + ".");
@@ -132,7 +133,8 @@ void closePrinterDevice(Context& ctx, PrinterPage& page) {
       status.code = kFailed, status.value1 = static_cast<uint32_t>(kept.error);
     }
   }
-  writeDriverStatus(status);
+  writeDriverStatus(status, ctx.fileCalls);
+  return kept.error;
 }
 
 }  // namespace kavo::print

@@ -32,7 +32,8 @@ struct PrinterPage {
 // graphics state to its page. Returns kOpened or the failure.
 int openPrinterDevice(Context& ctx, int number, int mode, std::unique_ptr<PrinterPage>& page);
 // Prints the page and attaches the graphics state to the screen again.
-void closePrinterDevice(Context& ctx, PrinterPage& page);
+// Returns 0, or the errno when the page was neither printed nor kept.
+int closePrinterDevice(Context& ctx, PrinterPage& page);
 
 // The plan's page as its driver leaves it: the stream in the printer's
 // language and the PDF, or why they could not be made. `step` hears of each

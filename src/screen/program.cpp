@@ -128,6 +128,7 @@ RunResult runProgram(Context& ctx, const std::string& planFile) {
     ~Unhook() { platform::setDisplayLostHook(pf, nullptr); }
   } unhook{ctx.pf};
   const files::CrashSave crashSave(ctx);
+  files::removeStaleTemporaries();
   try {
     screen::startProgram(ctx, planFile);
   } catch (const ProgramExit& e) {

@@ -18,10 +18,11 @@ struct RunResult {
 // code: 0, or 1 when the plan could not be written.
 int saveUnsavedWork(Context& ctx);
 
-// Runs the program from start-up to its end. A window close (or SIGTERM /
-// SIGHUP) first writes a modified plan to a recovery file. With `planFile`
-// (a plan in the current directory, "HOUSE.PLN") the program starts on that
-// plan, without the title and the opening menu.
+// Runs the program from start-up to its end, first removing the temporary
+// files a run killed on the way left behind. A window close (or SIGTERM,
+// SIGHUP, SIGINT, SIGQUIT) first writes a modified plan to a recovery file. With
+// `planFile` (a plan in the current directory, "HOUSE.PLN") the program
+// starts on that plan, without the title and the opening menu.
 RunResult runProgram(Context& ctx, const std::string& planFile = {});
 RunResult runProgram(platform::Platform& p, const std::string& planFile = {});
 
