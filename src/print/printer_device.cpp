@@ -101,8 +101,8 @@ int closePrinterDevice(Context& ctx, PrinterPage& page) {
   if (!printed.failure.empty()) {  // nothing is sent, and no empty file is kept
     progress(ctx, page, "The page could not be made: " + printed.failure);
     status.code = kFailed;
-    writeDriverStatus(status);
-    return;
+    writeDriverStatus(status, ctx.fileCalls);
+    return 0;  // the progress line has said why
   }
   std::optional<CupsPrinter> printer;
   if (s.port == Port::kLpt1) printer = defaultCupsPrinter();
