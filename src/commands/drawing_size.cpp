@@ -3,7 +3,7 @@
 #include "plan/units.h"
 #include "platform/key_codes.h"
 #include "screen/status_bar.h"
-#include "screen/tutorial.h"
+#include "screen/tutorial_box.h"
 #include "ui/keys.h"
 
 namespace kavo::commands {

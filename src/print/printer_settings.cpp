@@ -5,7 +5,7 @@
 #include "context.h"
 #include "print/devices.h"
 #include "print/driver_files.h"
-#include "screen/program.h"
+#include "screen/exit_program.h"
 
 namespace kavo::print {
 

@@ -24,6 +24,7 @@
 #include "platform/key_codes.h"
 #include "print/print_job.h"
 #include "screen/cursor.h"
+#include "screen/exit_program.h"
 #include "screen/help_screen.h"
 #include "screen/plan_keys.h"
 #include "screen/program.h"

@@ -5,6 +5,7 @@
 #include "files/plan_file.h"
 #include "plan/renderer.h"
 #include "platform/key_codes.h"
+#include "screen/exit_program.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
 #include "screen/tutorial.h"

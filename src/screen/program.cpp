@@ -6,6 +6,7 @@
 #include "files/recovery.h"
 #include "platform/key_codes.h"
 #include "screen/cursor.h"
+#include "screen/exit_program.h"
 #include "screen/key_loop.h"
 #include "screen/status_bar.h"
 #include "ui/configuration.h"
@@ -19,7 +20,6 @@ namespace screen {
 
 namespace {
 
-constexpr char kClosingMessage[] = "Thank you for using Kavo products";
 constexpr int kRed = 4, kBlue = 1, kGrey = 7;
 
 void writeAt(console::Console& c, int x, int y, std::string_view text) {
@@ -85,26 +85,6 @@ void startProgram(Context& ctx, const std::string& planFile) {
   ctx.draw.cursorPos = {319, 239};
   drawCursor(ctx, ctx.draw.cursorPos.x, ctx.draw.cursorPos.y);
   runDrawingLoop(ctx);
-}
-
-void exitProgram(Context& ctx, int code) {
-  console::Console& c = ctx.pf.display.console;
-  platform::enterText(ctx.pf);
-  c.attr = ctx.startupAttr;
-  for (int i = 0; i < ui::kMaxWindows; ++i) ui::closeWindow(ctx);
-  console::setCursorShape(c, 6, 7);
-  console::window(c, 1, 1, 80, 25);
-  console::clrScr(c);
-  console::gotoXY(c, 18, 14);
-  console::writeLn(c, kClosingMessage);
-  std::printf("%s\n", kClosingMessage);
-  std::fflush(stdout);
-  throw ProgramExit{code};
-}
-
-void endAtOnce(Context& ctx, int code) {
-  platform::enterText(ctx.pf);
-  throw ProgramExit{code};
 }
 
 }  // namespace screen

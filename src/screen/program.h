@@ -34,10 +34,6 @@ void titleScreen(Context& ctx);
 // Shown when the graphics screen cannot be opened (`failure` says why):
 // Enter goes on, Esc ends the program with exit code 1.
 void showVideoRequirement(Context& ctx, std::string_view failure);
-// The closing screen and message, then the end with `code`.
-[[noreturn]] void exitProgram(Context& ctx, int code);
-// Leaves graphics and ends with `code`, without a question or message.
-[[noreturn]] void endAtOnce(Context& ctx, int code);
 
 }  // namespace screen
 }  // namespace kavo

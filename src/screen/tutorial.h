@@ -4,9 +4,6 @@
 // PgDn, PgUp, Home and End.
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "context.h"
 
 namespace kavo::screen {
@@ -21,8 +18,5 @@ void endTutorial(Context& ctx);
 // Before each key of the drawing loop: lets a key of the page's set through
 // and turns any other into a key no command takes.
 void tutorialKeyFilter(Context& ctx);
-// A page of up to 15 lines in a white box at (x, y), w by h pixels, over the
-// drawing area; the next replay of the plan removes it.
-void showTutorialBox(Context& ctx, std::span<const std::string_view> lines, int x, int y, int w, int h);
 
 }  // namespace kavo::screen

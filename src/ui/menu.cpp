@@ -4,7 +4,7 @@
 
 #include "context.h"
 #include "platform/key_codes.h"
-#include "screen/program.h"
+#include "screen/exit_program.h"
 #include "ui/keys.h"
 #include "ui/windows.h"
 

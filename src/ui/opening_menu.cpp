@@ -9,6 +9,7 @@
 #include "print/printer_menus.h"
 #include "print/printer_settings.h"
 #include "screen/cursor.h"
+#include "screen/exit_program.h"
 #include "screen/program.h"
 #include "screen/status_bar.h"
 #include "screen/tutorial.h"
