@@ -7,16 +7,16 @@
 //
 // Keys are typed as the program waits for them; "&" types a key ahead with
 // the one before it, "Pause:N" lets N ms pass. The whole notation is
-// described in src/platform/backend_headless.h.
+// described in src/1_platform/backend_headless.h.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
-#include "files/safe_write.h"
-#include "platform/backend_headless.h"
-#include "platform/frame.h"
-#include "screen/program.h"
+#include "1_platform/backend_headless.h"
+#include "1_platform/frame.h"
+#include "1_platform/safe_write.h"
+#include "6_program/program.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {

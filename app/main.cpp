@@ -1,12 +1,12 @@
 // Kavo in a real window, or on the command line without one (export, help,
-// version; see src/export/command_line.h).
+// version; see src/6_program/command_line.h).
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
-#include "export/command_line.h"
-#include "platform/backend_sdl.h"
-#include "screen/program.h"
+#include "1_platform/backend_sdl.h"
+#include "6_program/command_line.h"
+#include "6_program/program.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);

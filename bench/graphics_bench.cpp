@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "1_platform/graphics.h"
 
 namespace kavo::gfx {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "plan/renderer.h"
-#include "plan/units.h"
-#include "platform/backend_headless.h"
-#include "screen/status_bar.h"
+#include "1_platform/backend_headless.h"
+#include "2_plan/renderer.h"
+#include "2_plan/units.h"
+#include "3_screen/status_bar.h"
 
 namespace kavo {
 namespace {

@@ -8,14 +8,14 @@
 #include <random>
 #include <string>
 
-#include "plan/renderer.h"
-#include "platform/backend_headless.h"
-#include "print/devices.h"
-#include "print/page_bitmap.h"
-#include "print/pdf_page.h"
-#include "print/printer_settings.h"
-#include "print/printer_streams.h"
-#include "screen/status_bar.h"
+#include "1_platform/backend_headless.h"
+#include "2_plan/renderer.h"
+#include "3_screen/status_bar.h"
+#include "4_services/devices.h"
+#include "4_services/page_bitmap.h"
+#include "4_services/pdf_page.h"
+#include "4_services/printer_settings.h"
+#include "4_services/printer_streams.h"
 
 namespace kavo {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "platform/glyph_cache.h"
-#include "platform/graphics.h"
-#include "platform/scratch.h"
+#include "1_platform/glyph_cache.h"
+#include "1_platform/graphics.h"
+#include "1_platform/scratch.h"
 
 namespace kavo::gfx {
 namespace {

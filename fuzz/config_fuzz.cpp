@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/backend_headless.h"
-#include "print/print_job.h"
-#include "screen/status_bar.h"
-#include "ui/configuration.h"
-#include "ui/windows.h"
+#include "1_platform/backend_headless.h"
+#include "3_screen/configuration.h"
+#include "3_screen/status_bar.h"
+#include "3_screen/windows.h"
+#include "5_commands/print_job.h"
 
 namespace {
 

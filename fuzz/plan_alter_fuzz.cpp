@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "1_platform/backend_headless.h"
 #include "plan_fuzzing.h"
 #include "plan_mutator.h"
-#include "platform/backend_headless.h"
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
   return kavo::fuzz::PlanMutator(seed).mutate(data, size, maxSize);

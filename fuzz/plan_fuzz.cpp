@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "plan/renderer.h"
+#include "1_platform/backend_headless.h"
+#include "2_plan/renderer.h"
+#include "3_screen/status_bar.h"
 #include "plan_fuzzing.h"
 #include "plan_mutator.h"
-#include "platform/backend_headless.h"
-#include "screen/status_bar.h"
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
   return kavo::fuzz::PlanMutator(seed).mutate(data, size, maxSize);

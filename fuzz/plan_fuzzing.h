@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "alter/plan_edits.h"
-#include "context.h"
-#include "files/plan_file.h"
-#include "plan/store.h"
+#include "2_plan/store.h"
+#include "3_screen/context.h"
+#include "4_services/plan_file.h"
+#include "5_commands/plan_edits.h"
 
 namespace kavo::fuzz {
 

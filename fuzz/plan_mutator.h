@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "plan/element.h"
+#include "2_plan/element.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 

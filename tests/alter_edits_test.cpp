@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "alter/plan_edits.h"
+#include "5_commands/plan_edits.h"
 #include "alter_plans.h"
 #include "records.h"
 #include "screen_fixture.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "files/plan_file.h"
-#include "plan/figures.h"
-#include "plan/store.h"
+#include "2_plan/figures.h"
+#include "2_plan/store.h"
+#include "4_services/plan_file.h"
 #include "records.h"
 
 namespace kavo::test {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "alter/view_purge.h"
+#include "5_commands/view_purge.h"
 #include "alter_plans.h"
 #include "records.h"
 #include "script_helpers.h"

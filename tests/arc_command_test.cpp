@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "commands/arcs.h"
-#include "plan/angles.h"
-#include "plan/renderer.h"
+#include "2_plan/angles.h"
+#include "2_plan/renderer.h"
+#include "5_commands/arcs.h"
 #include "screen_fixture.h"
 #include "script_helpers.h"
 #include "session.h"

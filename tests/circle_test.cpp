@@ -1,13 +1,13 @@
 // Circles and ovals: Alt+C with its centre, rim and position steps, and the
 // double-walled oval drawn on the screen and on a page.
-#include "commands/circle.h"
+#include "5_commands/circle.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "plan/renderer.h"
+#include "2_plan/renderer.h"
 #include "records.h"
 #include "screen_fixture.h"
 #include "script_helpers.h"

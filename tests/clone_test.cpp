@@ -1,5 +1,5 @@
 // The clone command: the last element again, its first point at the cursor.
-#include "commands/clone.h"
+#include "5_commands/clone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Code page 437: names that are not UTF-8 are read in it, so that every name
 // can stand in a document's title.
-#include "platform/code_page.h"
+#include "1_platform/code_page.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/keymap.h"
+#include "1_platform/keymap.h"
 
 namespace kavo {
 namespace {

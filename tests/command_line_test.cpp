@@ -1,6 +1,6 @@
 // The command line: what each form of it asks for, and a plan named on it
 // opened at start-up without the title and the opening menu.
-#include "export/command_line.h"
+#include "6_program/command_line.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/plan_file.h"
+#include "4_services/plan_file.h"
 #include "session.h"
 
 namespace kavo {

@@ -1,6 +1,6 @@
 // The settings file: its bytes, the owner name's encoding, short and
 // unwritable files, and the 6-byte reals of the print corrections.
-#include "ui/configuration.h"
+#include "3_screen/configuration.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

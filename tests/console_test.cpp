@@ -1,8 +1,8 @@
-#include "platform/console.h"
+#include "1_platform/console.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/frame.h"
+#include "1_platform/frame.h"
 
 namespace kavo::console {
 namespace {

@@ -1,5 +1,5 @@
 // The cursor: its arrow, its steps and its speeds.
-#include "screen/cursor.h"
+#include "3_screen/cursor.h"
 
 #include <gtest/gtest.h>
 

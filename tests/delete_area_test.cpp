@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plan/renderer.h"
+#include "2_plan/renderer.h"
 #include "screen_fixture.h"
 #include "session.h"
 

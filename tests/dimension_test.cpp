@@ -1,6 +1,6 @@
 // Dimensions: the length texts, the measured line on the screen and on a
 // printer page, and the Alt+D command.
-#include "plan/dimension.h"
+#include "2_plan/dimension.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/dimension.h"
-#include "plan/renderer.h"
-#include "plan/undo.h"
+#include "2_plan/renderer.h"
+#include "2_plan/undo.h"
+#include "5_commands/dimension.h"
 #include "screen_fixture.h"
 #include "script_helpers.h"
 #include "session.h"

@@ -1,6 +1,6 @@
 // Doors: the door symbol on the screen and on a printer page, and the door
 // command's three phases.
-#include "plan/door.h"
+#include "2_plan/door.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "commands/door.h"
-#include "plan/renderer.h"
-#include "plan/undo.h"
-#include "platform/frame.h"
+#include "1_platform/frame.h"
+#include "2_plan/renderer.h"
+#include "2_plan/undo.h"
+#include "5_commands/door.h"
 #include "screen_fixture.h"
 #include "script_helpers.h"
 #include "session.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "files/crash_save.h"
+#include "4_services/crash_save.h"
 #include "session.h"
 #include "test_support.h"
 

@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "export/export_page.h"
-#include "files/plan_file.h"
+#include "1_platform/frame.h"
+#include "3_screen/configuration.h"
+#include "4_services/plan_file.h"
+#include "5_commands/export_page.h"
+#include "5_commands/print_job.h"
 #include "pdf_reader.h"
-#include "platform/frame.h"
-#include "print/print_job.h"
 #include "print_fixture.h"
-#include "ui/configuration.h"
 
 namespace kavo {
 namespace {

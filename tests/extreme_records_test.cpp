@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "alter/plan_edits.h"
+#include "3_screen/status_bar.h"
+#include "4_services/plan_file.h"
+#include "5_commands/export_page.h"
+#include "5_commands/plan_edits.h"
 #include "alter_plans.h"
-#include "export/export_page.h"
-#include "files/plan_file.h"
 #include "print_fixture.h"
-#include "screen/status_bar.h"
 
 namespace kavo {
 namespace {

@@ -1,17 +1,17 @@
 // Placing figures: the figure menu, dragging, turning and sizing, anchoring,
 // and copying or moving a figure already in the plan.
-#include "commands/figure_placement.h"
+#include "5_commands/figure_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "plan/figures.h"
+#include "2_plan/figures.h"
+#include "3_screen/keys.h"
 #include "screen_fixture.h"
 #include "session.h"
 #include "test_support.h"
-#include "ui/keys.h"
 
 namespace kavo {
 namespace {

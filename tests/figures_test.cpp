@@ -1,15 +1,15 @@
 // The figure library: the scripts' extents in every orientation, the size
 // rule, sizes read from the element, the state a script leaves, printing,
 // undo, and golden sheets of every figure.
-#include "plan/figures.h"
+#include "2_plan/figures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "plan/renderer.h"
-#include "plan/undo.h"
+#include "2_plan/renderer.h"
+#include "2_plan/undo.h"
 #include "screen_fixture.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "platform/frame.h"
+#include "1_platform/frame.h"
 
 #include <gtest/gtest.h>
 

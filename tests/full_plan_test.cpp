@@ -6,16 +6,16 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/arcs.h"
-#include "commands/circle.h"
-#include "commands/delete_area.h"
-#include "commands/lines.h"
-#include "commands/rectangle.h"
-#include "commands/text.h"
-#include "commands/walls.h"
-#include "files/plan_file.h"
-#include "plan/undo.h"
-#include "screen/cursor.h"
+#include "2_plan/undo.h"
+#include "3_screen/cursor.h"
+#include "4_services/plan_file.h"
+#include "5_commands/arcs.h"
+#include "5_commands/circle.h"
+#include "5_commands/delete_area.h"
+#include "5_commands/lines.h"
+#include "5_commands/rectangle.h"
+#include "5_commands/text.h"
+#include "5_commands/walls.h"
 #include "screen_fixture.h"
 
 namespace kavo {

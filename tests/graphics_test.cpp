@@ -1,5 +1,5 @@
 // Pixel-exact checks of the graphics surface on small surfaces.
-#include "platform/graphics.h"
+#include "1_platform/graphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/backend_headless.h"
+#include "1_platform/backend_headless.h"
 
 namespace kavo::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/keymap.h"
+#include "1_platform/keymap.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -29,36 +28,33 @@ TEST(Layout, OnlyTheSdlBackendIncludesSdl) {
   }
 }
 
-// The layers of src/, bottom to top, by folder; context.h stands at the top.
-// A folder above may include one below or beside it, never one above. The
-// folders above the plan are one layer for now: they still take the whole
-// context and include each other.
-const std::map<std::string, int> kLayerOf = {
-    {"platform", 0}, {"plan", 1},  {"ui", 2},       {"screen", 2}, {"files", 2},
-    {"print", 2},    {"alter", 2}, {"commands", 2}, {"export", 2}, {"context.h", 2},
-};
+// The layers of src/, bottom to top: each folder's name begins with its
+// number. A file may include one of its own layer or below, never above.
+int layerOf(const std::string& folder) {
+  if (folder.size() < 3 || folder[0] < '1' || folder[0] > '9' || folder[1] != '_') return -1;
+  return folder[0] - '0';
+}
 
 TEST(Layout, IncludesNeverPointUpTheLayers) {
   namespace fs = std::filesystem;
   const fs::path src = fs::path(KAVO_SOURCE_DIR) / "src";
-  const std::regex include(R"re(^#include "([^"/]+)(/[^"]*)?")re");
+  const std::regex include(R"re(^#include "([^"/]+)/([^"]*)")re");
   int seen = 0;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     if (entry.is_directory()) continue;
     const fs::path relative = fs::relative(entry.path(), src);
-    const std::string from = relative.begin()->string();
-    const auto layer = kLayerOf.find(from);
-    ASSERT_NE(layer, kLayerOf.end()) << from << " is in no layer: give it one in kLayerOf";
+    const std::string folder = relative.begin()->string();
+    const int layer = layerOf(folder);
+    ASSERT_GE(layer, 1) << relative << " is in no layer: src/ holds only the numbered layer folders";
     std::ifstream in(entry.path());
     std::string line;
     while (std::getline(in, line)) {
       std::smatch m;
       if (!std::regex_search(line, m, include)) continue;
-      const auto target = kLayerOf.find(m[1].str());
-      if (target == kLayerOf.end()) continue;  // a header beside it, or generated
+      const int target = layerOf(m[1].str());
+      ASSERT_GE(target, 1) << relative << " includes " << m[1] << "/" << m[2] << ", in no layer";
       ++seen;
-      EXPECT_LE(target->second, layer->second)
-          << relative << " includes " << m[1] << m[2] << ", a layer above";
+      EXPECT_LE(target, layer) << relative << " includes " << m[1] << "/" << m[2] << ", a layer above";
     }
   }
   EXPECT_GT(seen, 100);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "print/page_bitmap.h"
+#include "4_services/page_bitmap.h"
 
 namespace kavo::test {
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "files/file_selection.h"
-#include "files/plan_file.h"
+#include "4_services/file_selection.h"
+#include "4_services/plan_file.h"
 #include "session.h"
 #include "text_screen_fixture.h"
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "3_screen/configuration.h"
 #include "session.h"
 #include "test_support.h"
-#include "ui/configuration.h"
 
 namespace kavo {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "plan/element.h"
-#include "plan/store.h"
-#include "plan/units.h"
-#include "platform/backend_headless.h"
-#include "screen/status_bar.h"
+#include "1_platform/backend_headless.h"
+#include "2_plan/element.h"
+#include "2_plan/store.h"
+#include "2_plan/units.h"
+#include "3_screen/status_bar.h"
 
 namespace kavo {
 namespace {

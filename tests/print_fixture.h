@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "plan/renderer.h"
-#include "print/printer_device.h"
-#include "print/printer_settings.h"
+#include "2_plan/renderer.h"
+#include "4_services/printer_device.h"
+#include "4_services/printer_settings.h"
 #include "screen_fixture.h"
 #include "session.h"
 

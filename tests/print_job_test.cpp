@@ -11,11 +11,11 @@
 #include <memory>
 #include <utility>
 
+#include "1_platform/frame.h"
+#include "4_services/driver_files.h"
+#include "4_services/pdf_page.h"
 #include "cups_daemon.h"
 #include "pdf_reader.h"
-#include "platform/frame.h"
-#include "print/driver_files.h"
-#include "print/pdf_page.h"
 #include "print_fixture.h"
 #include "test_support.h"
 

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "1_platform/frame.h"
+#include "5_commands/print_job.h"
 #include "pdf_reader.h"
-#include "platform/frame.h"
-#include "print/print_job.h"
 #include "print_fixture.h"
 #include "test_support.h"
 

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "plan/text_fit.h"
-#include "print/cups_printer.h"
-#include "print/devices.h"
-#include "print/driver_files.h"
-#include "print/print_job.h"
+#include "2_plan/text_fit.h"
+#include "3_screen/windows.h"
+#include "4_services/cups_printer.h"
+#include "4_services/devices.h"
+#include "4_services/driver_files.h"
+#include "5_commands/print_job.h"
 #include "print_fixture.h"
 #include "text_screen_fixture.h"
-#include "ui/windows.h"
 
 namespace kavo {
 namespace {

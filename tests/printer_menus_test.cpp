@@ -1,16 +1,16 @@
 // The printer menus on the text screen: their items and marks, with and
 // without the driver files, the choices they make, their help and Esc.
-#include "print/printer_menus.h"
+#include "5_commands/printer_menus.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/frame.h"
+#include "1_platform/frame.h"
+#include "3_screen/menu.h"
 #include "print_fixture.h"
 #include "test_support.h"
 #include "text_screen_fixture.h"
-#include "ui/menu.h"
 
 namespace kavo {
 namespace {

@@ -1,11 +1,11 @@
 // Each printer language read back into dots by an independent reader must
 // give exactly the page that was drawn, on letter and wide paper, in
 // portrait and landscape.
-#include "print/printer_streams.h"
+#include "4_services/printer_streams.h"
 
 #include <gtest/gtest.h>
 
-#include "print/page_bitmap.h"
+#include "4_services/page_bitmap.h"
 #include "print_fixture.h"
 #include "stream_readers.h"
 

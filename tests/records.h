@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "plan/element.h"
+#include "2_plan/element.h"
 
 namespace kavo::test {
 

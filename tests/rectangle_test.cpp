@@ -1,14 +1,14 @@
 // Rectangles: Alt+R and what its ending key makes, and the double-walled and
 // framing rectangles drawn on the screen and on a page.
-#include "commands/rectangle.h"
+#include "5_commands/rectangle.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "plan/rectangles.h"
-#include "plan/renderer.h"
+#include "2_plan/rectangles.h"
+#include "2_plan/renderer.h"
 #include "records.h"
 #include "screen_fixture.h"
 #include "script_helpers.h"

@@ -1,11 +1,11 @@
 // Drawing elements from their records, on the screen and on a printer page.
-#include "plan/renderer.h"
+#include "2_plan/renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "plan/undo.h"
+#include "2_plan/undo.h"
 #include "screen_fixture.h"
 
 namespace kavo {

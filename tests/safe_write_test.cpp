@@ -1,4 +1,4 @@
-// How every file is written (files/safe_write.h): a process killed at any
+// How every file is written (1_platform/safe_write.h): a process killed at any
 // moment leaves each file whole (the old or the new) or not there at all;
 // a replacement keeps the file's links, mode and owner; names of the
 // longest length work; what a killed write left is removed at start-up.
@@ -23,9 +23,9 @@
 #include <string_view>
 #include <vector>
 
-#include "files/plan_file.h"
-#include "files/recovery.h"
-#include "print/page_files.h"
+#include "4_services/page_files.h"
+#include "4_services/plan_file.h"
+#include "4_services/recovery.h"
 #include "session.h"
 
 namespace kavo {

@@ -15,10 +15,10 @@
 #include <iterator>
 #include <vector>
 
-#include "files/plan_file.h"
-#include "print/page_files.h"
+#include "3_screen/configuration.h"
+#include "4_services/page_files.h"
+#include "4_services/plan_file.h"
 #include "session.h"
-#include "ui/configuration.h"
 
 namespace kavo {
 namespace {

@@ -2,10 +2,10 @@
 // straight into the table.
 #pragma once
 
-#include "context.h"
-#include "plan/store.h"
-#include "platform/backend_headless.h"
-#include "screen/status_bar.h"
+#include "1_platform/backend_headless.h"
+#include "2_plan/store.h"
+#include "3_screen/context.h"
+#include "3_screen/status_bar.h"
 
 namespace kavo::test {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graphics.h"
+#include "1_platform/graphics.h"
 
 namespace kavo::test {
 

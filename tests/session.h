@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "context.h"
-#include "platform/backend_headless.h"
-#include "screen/program.h"
+#include "1_platform/backend_headless.h"
+#include "3_screen/context.h"
+#include "6_program/program.h"
 
 namespace kavo::test {
 

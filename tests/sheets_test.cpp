@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/frame.h"
-#include "platform/graphics.h"
+#include "1_platform/frame.h"
+#include "1_platform/graphics.h"
 #include "test_support.h"
 
 namespace kavo::gfx {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "print/page_bitmap.h"
+#include "4_services/page_bitmap.h"
 
 namespace kavo::test {
 

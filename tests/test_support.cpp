@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "files/safe_write.h"
+#include "1_platform/safe_write.h"
 
 namespace kavo::test {
 

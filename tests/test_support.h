@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/frame.h"
+#include "1_platform/frame.h"
 
 namespace kavo::test {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plan/renderer.h"
+#include "2_plan/renderer.h"
 #include "script_helpers.h"
 #include "session.h"
 

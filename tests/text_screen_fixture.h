@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "context.h"
-#include "platform/backend_headless.h"
-#include "ui/windows.h"
+#include "1_platform/backend_headless.h"
+#include "3_screen/context.h"
+#include "3_screen/windows.h"
 
 namespace kavo::test {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/text_fit.h"
-#include "platform/graphics.h"
+#include "1_platform/graphics.h"
+#include "2_plan/text_fit.h"
 
 namespace kavo::gfx {
 namespace {

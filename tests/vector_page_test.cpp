@@ -7,8 +7,8 @@
 #include <cstring>
 #include <functional>
 
-#include "export/cairo_sink.h"
-#include "platform/graphics.h"
+#include "1_platform/graphics.h"
+#include "5_commands/cairo_sink.h"
 
 namespace kavo {
 namespace {

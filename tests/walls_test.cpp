@@ -1,14 +1,14 @@
 // Walls: the wall spacing chooser, the chain of segments Alt+W builds, and
 // the wall pieces drawn on the screen and on a page.
-#include "commands/walls.h"
+#include "5_commands/walls.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "commands/wall_spacing.h"
-#include "plan/renderer.h"
+#include "2_plan/renderer.h"
+#include "5_commands/wall_spacing.h"
 #include "records.h"
 #include "screen_fixture.h"
 #include "script_helpers.h"

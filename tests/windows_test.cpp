@@ -1,9 +1,9 @@
 // Pop-up windows, key prompts and the numbered menu on the text screen.
 #include <gtest/gtest.h>
 
+#include "3_screen/keys.h"
+#include "3_screen/menu.h"
 #include "text_screen_fixture.h"
-#include "ui/keys.h"
-#include "ui/menu.h"
 
 namespace kavo {
 namespace {

@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     repairZeroAdvances(triplex);
     std::ofstream out(argv[5]);
     out << "// Generated at build time by tools/fontgen.cpp; do not edit.\n";
-    out << "#include \"platform/fonts.h\"\n\nnamespace kavo::fonts {\n\n";
+    out << "#include \"1_platform/fonts.h\"\n\nnamespace kavo::fonts {\n\n";
     writeBitmap(out, "kFont8x8", cga);
     writeBitmap(out, "kFont8x16", vga);
     writeStroke(out, "kSmallFont", small);

@@ -1,10 +1,10 @@
-// Writes the program's icon (src/platform/icon.h) as a PNG file for the
+// Writes the program's icon (src/1_platform/icon.h) as a PNG file for the
 // desktop, at build time:  icongen SCALE OUT.png  makes it SCALE x 32 pixels.
 #include <cstdio>
 #include <cstdlib>
 
-#include "files/safe_write.h"
-#include "platform/icon.h"
+#include "1_platform/icon.h"
+#include "1_platform/safe_write.h"
 
 int main(int argc, char** argv) {
   const int scale = argc == 3 ? std::atoi(argv[1]) : 0;

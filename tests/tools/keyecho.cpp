@@ -3,8 +3,8 @@
 // out on the way. The window tests drive it.
 #include <cstdio>
 
-#include "platform/backend_sdl.h"
-#include "platform/platform.h"
+#include "1_platform/backend_sdl.h"
+#include "1_platform/platform.h"
 
 int main() {
   std::string error;

@@ -1,0 +1,16 @@
+// The tutorial's message box on the drawing screen: up to 15 lines of text
+// in a white box with a thick double frame.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "3_screen/context.h"
+
+namespace kavo::screen {
+
+// The lines in a white box at (x, y), w by h pixels, over the drawing area;
+// the next replay of the plan removes it.
+void showTutorialBox(Context& ctx, std::span<const std::string_view> lines, int x, int y, int w, int h);
+
+}  // namespace kavo::screen

@@ -1,0 +1,49 @@
+// The program's command line:
+//
+//   kavo                  the title, then the opening menu
+//   kavo PLAN.PLN         that plan on the drawing screen at once
+//   kavo export PLAN.PLN OUT.png|OUT.pdf|OUT.svg [--scale] [--landscape] [--dpi N]
+//   kavo --help | --version
+//
+// Exit codes of everything but the window: 0 done, 1 a file could not be
+// written, 2 a wrong command line, a plan that is no plan file (not a
+// regular file, or shorter than one record) or cannot be read whole, or an
+// export whose file to write is the plan itself.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "5_commands/export_page.h"
+
+namespace kavo::exporting {
+
+struct Command {
+  enum Kind { kStart, kExport, kHelp, kVersion, kWrong };
+  Kind kind = kStart;
+  std::string plan;       // kStart: the plan to open, or empty
+  ExportRequest request;  // kExport
+  std::string error;      // kWrong: what is wrong
+};
+
+// `args` without the program's name.
+Command parseCommandLine(std::span<const std::string_view> args);
+
+std::string helpText();
+std::string versionText();
+
+// Whether `name` ("house.pln") is a name Kavo gives plans: up to eight
+// characters and the extension .PLN, in any case.
+bool isPlanFileName(std::string_view name);
+
+// Carries out what needs no window: help, version, an export, a wrong
+// command line. A plan to open is checked, and its directory becomes the
+// current one, where Kavo keeps its files; `command.plan` is then its name
+// in upper case. Returns the exit code, or nothing when the program should
+// start. Messages go to `out` and `err`.
+std::optional<int> runCommandLine(Command& command, std::FILE* out, std::FILE* err);
+
+}  // namespace kavo::exporting
