@@ -1,7 +1,9 @@
 #include "cups_daemon.h"
 
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,9 +84,16 @@ CupsDaemon::CupsDaemon() {
                 "</Policy>\n");
   writeFile(dir / "kavo.ppd", kPpd);
 
+  const std::string conf = d + "/etc/cupsd.conf", files = d + "/etc/cups-files.conf";
+  const pid_t parent = ::getpid();
   pid_ = ::fork();
   if (pid_ == 0) {
-    const std::string conf = d + "/etc/cupsd.conf", files = d + "/etc/cups-files.conf";
+    // The server ends with the test, however the test ends, and keeps none of
+    // its output streams: a test runner waits for those to close.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(0);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, STDIN_FILENO), ::dup2(null, STDOUT_FILENO), ::dup2(null, STDERR_FILENO);
     ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
             static_cast<char*>(nullptr));
     ::_exit(127);

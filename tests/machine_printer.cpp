@@ -1,6 +1,7 @@
 #include "machine_printer.h"
 
 #include <cups/cups.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -38,7 +39,16 @@ MachinePrinter::~MachinePrinter() {
   useCupsServer(cups_.socket);  // the daemon's own clean-up talks to it
 }
 
-void MachinePrinter::runFresh(const std::function<void()>& program) { std::thread(program).join(); }
+void MachinePrinter::runFresh(const std::function<void()>& program) {
+  std::thread([&] {
+    // The program puts in a signal stack of its own for its crash handler;
+    // the thread's own goes back before it ends, for whoever frees it.
+    stack_t own{};
+    ::sigaltstack(nullptr, &own);
+    program();
+    ::sigaltstack(&own, nullptr);
+  }).join();
+}
 
 int MachinePrinter::jobs() {
   useCupsServer(cups_.socket);
