@@ -23,8 +23,6 @@ constexpr std::string_view kExtension = ".PLN";
 constexpr int kColumns = 8;
 constexpr int kTypingColumn = 10, kTypingRow = 22;
 constexpr int kNameLength = 8;
-constexpr uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHome = 71, kEnd = 79, kPgUp = 73,
-                  kPgDn = 81;
 constexpr int kWindowColour = 1, kPaper = 7, kEntryColour = 0, kMarkedColour = 5;
 
 bool startsAName(int c) {
@@ -213,14 +211,14 @@ struct Screen {
       }
       if (key == 0 && n) {
         switch (ui::readKeyRaw(ctx)) {
-          case kUp: row = std::max(1, row - 1); break;
-          case kDown: row = row * kColumns + col <= n ? row + 1 : row; break;
-          case kLeft: col = std::max(1, col - 1); break;
-          case kRight: col = at < n && col < kColumns ? col + 1 : col; break;
-          case kHome: col = 1; break;
-          case kEnd: col = row * kColumns <= n ? kColumns : n % kColumns; break;
-          case kPgUp: col = row = 1; break;
-          case kPgDn:
+          case key::kUp: row = std::max(1, row - 1); break;
+          case key::kDown: row = row * kColumns + col <= n ? row + 1 : row; break;
+          case key::kLeft: col = std::max(1, col - 1); break;
+          case key::kRight: col = at < n && col < kColumns ? col + 1 : col; break;
+          case key::kHome: col = 1; break;
+          case key::kEnd: col = row * kColumns <= n ? kColumns : n % kColumns; break;
+          case key::kPgUp: col = row = 1; break;
+          case key::kPgDn:
             if (n % kColumns)
               col = n % kColumns, row = n / kColumns + 1;
             else

@@ -15,7 +15,6 @@ namespace kavo::alter {
 
 namespace {
 
-constexpr uint8_t kHome = 71, kPgUp = 73, kEnd = 79, kPgDn = 81;
 constexpr int kPageStep = 10;
 // How long the loop waits for a key before it shows its prompt again.
 constexpr int kPollTimeout_ms = 250;
@@ -76,20 +75,20 @@ struct Viewer {
   // Returns whether an element went.
   bool extendedKey(uint8_t scan) {
     switch (scan) {
-      case kHome:
+      case key::kHome:
         p = 1;
         plan::clearDrawingArea(ctx.g());
         highlightElement(ctx, 1);
         break;
-      case kEnd:
+      case key::kEnd:
         p = last();
         showUpTo(false);
         break;
-      case kPgUp:
+      case key::kPgUp:
         p = std::max(p - kPageStep, 1);
         showUpTo(true);
         break;
-      case kPgDn:
+      case key::kPgDn:
         p = std::max(std::min(p + kPageStep, replayEnd() - 1), 1);
         showUpTo(false);
         break;
