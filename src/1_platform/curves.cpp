@@ -351,7 +351,7 @@ void drawCurve(Graphics& g, int x, int y, int startDeg, int endDeg, int rx, int 
     for (int k = -reach; k <= reach; ++k) whole(target, cx, cy, rx + k, ry + k);
     return;
   }
-  if (!mayTouch(c, cx, cy, rx, ry, reach)) return;
+  if (!inside && !mayTouch(c, cx, cy, rx, ry, reach)) return;
   for (int k = -reach; k <= reach; ++k) {
     if (w.exclusiveOr())
       outline<true>(range, dotted, cx, cy, rx + k, ry + k, c, target);
