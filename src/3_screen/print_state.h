@@ -9,6 +9,10 @@
 
 namespace kavo::print {
 
+// A mode number is the model's, plus these for the orientation and the port.
+constexpr int kLandscapeMode = 16;
+constexpr int kLpt2Mode = 32, kCom1Mode = 8, kCom2Mode = 40;
+
 // The printer drivers by name. The first three are built into the program;
 // the last two are described by files in the current directory.
 enum DriverName : int { kEp9Pin, kEp24Pin, kHpLj2, kX24, kDj500b, kDriverNameCount };

@@ -43,7 +43,8 @@ int PageSetup::paperWidthPx() const { return static_cast<int>(std::lround(paperW
 int PageSetup::paperHeightPx() const { return static_cast<int>(std::lround(paperHeightIn * paperDpiY)); }
 
 std::optional<PageSetup> pageSetup(std::string_view name, int mode) {
-  const int model = mode & ~(kLandscapeBit | kPortBits);
+  constexpr int kPortBits = kLpt2Mode | kCom1Mode;
+  const int model = mode & ~(kLandscapeMode | kPortBits);
   std::optional<PageSetup> p;
   if (name == "EP9PIN" && (model == 129 || model == 132))
     p = dotMatrix(Language::kEscP, 120, 144, model == 132);
@@ -55,11 +56,11 @@ std::optional<PageSetup> pageSetup(std::string_view name, int mode) {
     p = dotMatrix(name == "HPLJ2" ? Language::kPcl : Language::kPclPacked, model == 0 ? 75 : 150,
                   model == 0 ? 75 : 150, false);
   if (!p) return p;
-  p->landscape = (mode & kLandscapeBit) != 0;
+  p->landscape = (mode & kLandscapeMode) != 0;
   switch (mode & kPortBits) {
-    case 32: p->port = Port::kLpt2; break;
-    case 8: p->port = Port::kCom1; break;
-    case 40: p->port = Port::kCom2; break;
+    case kLpt2Mode: p->port = Port::kLpt2; break;
+    case kCom1Mode: p->port = Port::kCom1; break;
+    case kCom2Mode: p->port = Port::kCom2; break;
     default: p->port = Port::kLpt1; break;
   }
   return p;

@@ -53,9 +53,6 @@ struct PageSetup {
   double heightIn() const { return landscape ? paperWidthIn : paperHeightIn; }
 };
 
-constexpr int kLandscapeBit = 16;
-constexpr int kPortBits = 32 | 8;
-
 // What the driver `name` prints for `mode`; nothing for a model it lacks.
 std::optional<PageSetup> pageSetup(std::string_view name, int mode);
 

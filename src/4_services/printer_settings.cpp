@@ -70,7 +70,9 @@ std::string portName(int port) {
 
 bool landscape(const Context& ctx) { return ctx.config.orientation != 0; }
 
-bool extraDriversPresent() { return findDriverFile("DJ500B.BGI") || findDriverFile("X24.BGI"); }
+bool driverFilePresent(DriverName d) { return !builtIn(d) && findDriverFile(driverFileName(d)).has_value(); }
+
+bool extraDriversPresent() { return driverFilePresent(kDj500b) || driverFilePresent(kX24); }
 
 void preparePrinterDriver(Context& ctx) {
   const int code = ctx.config.printerDriver;
@@ -103,13 +105,15 @@ void preparePrinterDriver(Context& ctx) {
   }
   if (turned) std::swap(u.printScaleX, u.printScaleY);
 
-  double paper = 1.0;
-  if (ps.scaleMode)
-    paper = ctx.metric() ? kScaledMetricFactor : kScaledUsaFactor;
-  else if (!turned)
-    paper = row->wideCarriage ? kFullPortraitWideFactor : kFullPortraitFactor;
+  const double paper = paperFactor(ps.scaleMode, ctx.metric(), turned, row->wideCarriage);
   u.printScaleX *= paper;
   u.printScaleY *= paper;
+}
+
+double paperFactor(bool toScale, bool metric, bool landscape, bool wideCarriage) {
+  if (toScale) return metric ? kScaledMetricFactor : kScaledUsaFactor;
+  if (landscape) return 1.0;
+  return wideCarriage ? kFullPortraitWideFactor : kFullPortraitFactor;
 }
 
 void addPortToMode(Context& ctx) {

@@ -24,20 +24,23 @@ enum PrinterCode : int {
   kDeskJet500 = 8,
 };
 
-// Added to a model's mode number.
-constexpr int kLandscapeMode = 16;
-constexpr int kLpt2Mode = 32, kCom1Mode = 8, kCom2Mode = 40;
-
 // Page factors after the driver's own: to scale (1/8 inch per foot, 1:100)
 // and full size on portrait paper. Full size in landscape keeps the driver's.
 constexpr double kScaledUsaFactor = 0.6698666;
 constexpr double kScaledMetricFactor = 0.6329113;
 constexpr double kFullPortraitFactor = 0.8;
 constexpr double kFullPortraitWideFactor = 1.3397332;
+// The page factor of a printout: to scale, or full size on the paper turned
+// or not (a wide carriage takes more).
+double paperFactor(bool toScale, bool metric, bool landscape, bool wideCarriage);
 
-// The driver file of each driver name ("X24.BGI"), empty for those built in.
+// A driver's name ("X24"), and its driver file ("X24.BGI"; empty for those
+// built in).
 std::string driverName(DriverName d);
 std::string driverFileName(DriverName d);
+// Whether the file of a driver that lives in a file is there: in the current
+// directory or in the installed Kavo's.
+bool driverFilePresent(DriverName d);
 // The driver a printer code prints with; false for a code outside 1 to 8.
 bool driverOfCode(int code, DriverName& d);
 // The printer's name in the summary window; empty for an unknown code.

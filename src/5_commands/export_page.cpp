@@ -114,8 +114,7 @@ bool overwritesPlan(const std::string& plan, const std::string& out) {
 }  // namespace
 
 PageGeometry pageGeometry(const ExportRequest& r, bool metric) {
-  double paper = r.landscape ? 1.0 : print::kFullPortraitFactor;
-  if (r.toScale) paper = metric ? print::kScaledMetricFactor : print::kScaledUsaFactor;
+  const double paper = print::paperFactor(r.toScale, metric, r.landscape, false);  // letter paper
   PageGeometry g;
   g.dpi = r.dpi > 0 ? r.dpi : kPixelsPerInch / paper;
   g.factor = r.dpi > 0 ? r.dpi * paper / kPixelsPerInch : 1.0;

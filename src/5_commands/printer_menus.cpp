@@ -42,7 +42,7 @@ std::string portItem(int port) {
   }
 }
 
-std::string missing(const char* printer, const char* file) {
+std::string missing(const char* printer, const std::string& file) {
   return std::string("   ") + printer + " " + kQuote + file + kQuote + " is MISSING!";
 }
 
@@ -136,11 +136,11 @@ int moreDriversMenu(Context& ctx) {
   ui::Configuration& cfg = ctx.config;
   for (;;) {
     const int code = cfg.printerDriver;
-    const bool deskJet = files::fileExists("DJ500B.BGI"), x24 = files::fileExists("X24.BGI");
-    const std::string x24Missing = missing("IBM Proprinter Driver", "X24.BGI");
+    const bool deskJet = driverFilePresent(kDj500b), x24 = driverFilePresent(kX24);
+    const std::string x24Missing = missing("IBM Proprinter Driver", driverFileName(kX24));
     const std::vector<std::string> items = {
         "   Save Settings and EXIT             ",
-        !deskJet ? missing("Deskjet 500 driver", "DJ500B.BGI")
+        !deskJet ? missing("Deskjet 500 driver", driverFileName(kDj500b))
                  : marked(code == kDeskJet500, "   DeskJet 500B          ", "<< DESKJET 500B  >>      "),
         !x24 ? x24Missing
              : marked(code == kProprinterX24, "   IBM Proprinter X24         ",
