@@ -8,10 +8,6 @@
 #include "plan_fuzzing.h"
 #include "plan_mutator.h"
 
-extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-  return kavo::fuzz::PlanMutator(seed).mutate(data, size, maxSize);
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kavo;
   static platform::HeadlessBackend backend;

@@ -3,7 +3,8 @@
 // the field can hold (0, 1, -1, 255, 16000, 32767, -32768; texts with the
 // numbers the renderer reads and lengths of 0, 71, 72 and 255), or adds,
 // copies and removes whole records. Bytes that are not records are left to
-// libFuzzer's own mutations, one time in eight.
+// libFuzzer's own mutations, one time in eight. A target that includes this
+// header mutates with it.
 #pragma once
 
 #include <cstddef>
@@ -116,3 +117,7 @@ class PlanMutator {
 };
 
 }  // namespace kavo::fuzz
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  return kavo::fuzz::PlanMutator(seed).mutate(data, size, maxSize);
+}
