@@ -111,7 +111,7 @@ CupsDaemon::~CupsDaemon() {
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
   }
-  useCupsServer((dir / "gone.sock").string());
+  useCupsServer(kNoPrintServer);
   std::filesystem::remove_all(dir);
 }
 

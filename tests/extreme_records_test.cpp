@@ -1,6 +1,7 @@
 // Plans whose records hold values at the ends of their fields: loaded byte
 // for byte, then drawn, printed, exported and altered without overflow (the
-// sanitizer build of this suite aborts on any), drawing what lies on the page.
+// sanitizer build of this suite aborts on any). Where such shapes meet the
+// page is checked pixel by pixel in graphics_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstring>

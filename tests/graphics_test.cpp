@@ -293,6 +293,38 @@ TEST(Graphics, HugeOutlinesMeetTheSurfaceWhereTheyShould) {
   }
 }
 
+// An outline skipped for missing the clip must have had nothing inside it:
+// each pixel an unclipped outline lights stays lit when the viewport shrinks
+// to a few pixels ending at it. Flat and thick ones come closest to the
+// ellipse inside them.
+TEST(Graphics, AClipAroundAnyPixelOfAnOutlineStillShowsIt) {
+  struct Case {
+    int cx, cy, rx, ry;
+    bool thick;
+  };
+  const Case cases[] = {{-32244, 68, 32767, 400, false}, {-985, 15, 1000, 3, false},
+                        {-985, 15, 1000, 3, true},       {20, -3990, 30, 4000, false},
+                        {-290, 10, 310, 220, true},      {20, 15, 0, 40, false}};
+  for (const Case& k : cases) {
+    Canvas whole;
+    whole.g.line.thickness = k.thick ? kThickWidth : kNormalWidth;
+    ellipse(whole.g, k.cx, k.cy, 0, 360, k.rx, k.ry);
+    int checked = 0;
+    for (int y = 0; y < whole.surface.height; ++y)
+      for (int x = 0; x < whole.surface.width; ++x) {
+        if (!whole.surface.at(x, y)) continue;
+        Canvas part;
+        part.g.line.thickness = whole.g.line.thickness;
+        const ViewPort vp{std::max(0, x - 3), y, x, y, true};
+        setViewport(part.g, vp);
+        ellipse(part.g, k.cx - vp.x1, k.cy - vp.y1, 0, 360, k.rx, k.ry);
+        ASSERT_EQ(part.surface.at(x, y), 15) << "(" << x << ", " << y << ") of " << k.rx << "x" << k.ry;
+        ++checked;
+      }
+    EXPECT_GT(checked, 0) << k.rx << "x" << k.ry;
+  }
+}
+
 TEST(FloodFill, FillsASerpentineAcrossTheWholeScreen) {
   // A one-pixel corridor winding through every row of a 640 x 480 screen:
   // a recursive fill would run hundreds of thousands of calls deep.

@@ -1,7 +1,6 @@
 #include "machine_printer.h"
 
 #include <cups/cups.h>
-#include <signal.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -36,19 +35,9 @@ MachinePrinter::~MachinePrinter() {
     ::setenv("HOME", previousHome_.c_str(), 1);
   else
     ::unsetenv("HOME");
-  useCupsServer(cups_.socket);  // the daemon's own clean-up talks to it
 }
 
-void MachinePrinter::runFresh(const std::function<void()>& program) {
-  std::thread([&] {
-    // The program puts in a signal stack of its own for its crash handler;
-    // the thread's own goes back before it ends, for whoever frees it.
-    stack_t own{};
-    ::sigaltstack(nullptr, &own);
-    program();
-    ::sigaltstack(&own, nullptr);
-  }).join();
-}
+void MachinePrinter::runFresh(const std::function<void()>& program) { std::thread(program).join(); }
 
 int MachinePrinter::jobs() {
   useCupsServer(cups_.socket);

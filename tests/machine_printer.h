@@ -7,13 +7,9 @@
 #include <string>
 
 #include "cups_daemon.h"
+#include "print_fixture.h"
 
 namespace kavo::test {
-
-// Where the whole suite sends its print jobs unless a test starts a CUPS
-// server of its own: a socket that cannot exist, so every job fails at once
-// and a page is kept as files. Set for every test before any runs.
-inline constexpr const char* kNoPrintServer = "/dev/null/kavo-tests-print-nowhere";
 
 // A default printer as a user's desktop sets one up: a queue of a CUPS
 // server of the test's own, named as the print server in the user's

@@ -25,6 +25,12 @@ inline std::string fileBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Where the whole suite sends its print jobs unless a test starts a CUPS
+// server of its own: a socket that cannot exist, so every job fails at once
+// and a page is kept as files. Set for every test before any runs
+// (machine_printer.cpp), and again when a test's own server stops.
+inline constexpr const char* kNoPrintServer = "/dev/null/kavo-tests-print-nowhere";
+
 // Points CUPS at `server` (a socket path) for this process.
 inline void useCupsServer(const std::string& server) {
   ::setenv("CUPS_SERVER", server.c_str(), 1);

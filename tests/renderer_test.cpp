@@ -196,6 +196,17 @@ TEST(Undo, OfAnEraseLineDrawsTheErasedLineBack) {
   EXPECT_EQ(s.ctx.plan.nextSlot, 1);
 }
 
+// An element of a kind the program does not draw cannot be painted off: the
+// key is refused, and the element is taken off all the same.
+TEST(Undo, OfAKindWithoutADrawingIsRefusedAndStillTakesItOff) {
+  test::Screen s;
+  s.add(200, 10, 10, 60, 60);
+  EXPECT_FALSE(plan::undo(s.ctx.canvas(), s.ctx.plan));
+  EXPECT_EQ(s.ctx.plan.nextSlot, 1);
+  EXPECT_TRUE(s.ctx.plan.undoHeld);
+  EXPECT_FALSE(plan::undo(s.ctx.canvas(), s.ctx.plan));  // nothing left to take off
+}
+
 TEST(Undo, OfAClearedAreaOrAWallReplaysThePlan) {
   for (uint8_t kind : {plan::kind::kClearedArea, plan::kind::kWallStraight}) {
     Screen s;

@@ -5,7 +5,7 @@ set -e
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 # No test prints on this machine's printers: a job goes to a test's own CUPS
-# server or nowhere (the same server name as tests/machine_printer.h).
+# server or nowhere (the same server name as tests/print_fixture.h).
 export CUPS_SERVER=/dev/null/kavo-tests-print-nowhere
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

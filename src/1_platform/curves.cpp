@@ -311,18 +311,21 @@ void wholeOutline(const Target& t, int cx, int cy, int rx, int ry) {
 
 // Whether an outline of radii (rx, ry) about (cx, cy), `reach` pixels thick
 // either way, can touch the clip: not when its box misses the clip, nor when
-// the clip lies wholly inside the inner ellipse, as a huge shape's outline
-// around the page does. Both tests keep a pixel's margin.
+// the clip lies wholly inside the innermost ellipse, as a huge shape's outline
+// around the page does. Every pixel of an outline lies within a pixel of its
+// true ellipse across and along, so the clip is widened by one pixel each
+// way and its corners are tested against the true innermost ellipse.
 bool mayTouch(const detail::ClipRect& c, int64_t cx, int64_t cy, int64_t rx, int64_t ry, int reach) {
   const int64_t ox = rx + reach + 1, oy = ry + reach + 1;
   if (cx + ox < c.x1 || cx - ox > c.x2 || cy + oy < c.y1 || cy - oy > c.y2) return false;
-  const double ix = static_cast<double>(rx - reach - 2), iy = static_cast<double>(ry - reach - 2);
+  const double ix = static_cast<double>(rx - reach), iy = static_cast<double>(ry - reach);
   if (ix <= 0 || iy <= 0) return true;
   auto inside = [&](int64_t x, int64_t y) {
     const double u = (x - cx) / ix, v = (y - cy) / iy;
     return u * u + v * v < 1;
   };
-  return !(inside(c.x1, c.y1) && inside(c.x2, c.y1) && inside(c.x1, c.y2) && inside(c.x2, c.y2));
+  const int64_t x1 = c.x1 - 1, y1 = c.y1 - 1, x2 = c.x2 + 1, y2 = c.y2 + 1;
+  return !(inside(x1, y1) && inside(x2, y1) && inside(x1, y2) && inside(x2, y2));
 }
 
 // Thick outlines are concentric and can share pixels: in exclusive-or mode

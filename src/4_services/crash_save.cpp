@@ -23,6 +23,7 @@ volatile sig_atomic_t gEntered = 0;
 // directory (empty), the data directory, the temporary directory.
 char gDirectories[3][kPathMax];
 char gAltStack[64 * 1024];  // a crash may come from a stack overflow
+stack_t gPreviousStack;     // the thread's own, put back when the handlers go
 
 void copyString(char* to, const char* from) {
   size_t i = 0;
@@ -130,7 +131,7 @@ CrashSave::CrashSave(const Context& ctx) {
   stack_t stack{};
   stack.ss_sp = gAltStack;
   stack.ss_size = sizeof gAltStack;
-  ::sigaltstack(&stack, nullptr);
+  ::sigaltstack(&stack, &gPreviousStack);
   struct sigaction action {};
   action.sa_handler = onCrash;
   action.sa_flags = SA_ONSTACK;
@@ -142,6 +143,7 @@ CrashSave::CrashSave(const Context& ctx) {
 CrashSave::~CrashSave() {
   for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
     ::sigaction(kSignals[i], &gPrevious[i], nullptr);
+  ::sigaltstack(&gPreviousStack, nullptr);
   gContext = nullptr;
 }
 
