@@ -22,12 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   screen::replayPlan(ctx);
   fuzz::checkTable(ctx.plan);
 
-  // Factors above 1 take coordinates beyond 16 bits, unequal as on a printer
-  // whose dots are not square.
+  // The page's factors come from two bytes of the header that the program
+  // never reads: from 0.25 to 10, past a 600-dpi page's 9.4, and unequal as on
+  // a printer whose dots are not square.
+  auto factor = [&](size_t at) { return 0.25 + (size > at ? data[at] % 40 : 9) * 0.25; };
   gfx::Surface page(300, 400);
   gfx::attach(ctx.g(), page);
   ctx.units.printMode = true;
-  ctx.units.printScaleX = 2.5, ctx.units.printScaleY = 1.875;
+  ctx.units.printScaleX = factor(3), ctx.units.printScaleY = factor(4);
   plan::printReplay(ctx.canvas(), ctx.plan);
   ctx.units.printMode = false;
   platform::enterGraphics(ctx.pf);
