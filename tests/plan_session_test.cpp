@@ -232,6 +232,7 @@ TEST_F(PlanSession, TextScreensLookRight) {
   const Case cases[] = {
       {"", "", "title_screen"},
       {"Esc ", "", "opening_menu"},
+      {"Esc ", "Down Down Up", "opening_menu_after_arrows"},  // rows the highlight left
       {"Esc ", "2 Right Down", "file_selection"},
       {"Esc ", "4 3 2", "colours_drawing"},
       {"Esc ", "4 3 3", "colours_menus"},
