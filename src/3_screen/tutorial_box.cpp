@@ -29,4 +29,9 @@ void showTutorialBox(Context& ctx, std::span<const std::string_view> lines, int 
   g.colour = colour;
 }
 
+void showMessageBox(Context& ctx, std::span<const std::string_view> lines) {
+  constexpr int kX = 50, kY = 10, kWidth = 525, kHeight = 125;
+  showTutorialBox(ctx, lines, kX, kY, kWidth, kHeight);
+}
+
 }  // namespace kavo::screen
