@@ -85,6 +85,27 @@ TEST(PromptKey, ShowsItsTextInAOneLineWindowAndClosesIt) {
   EXPECT_EQ(t.row(19, 15, 30), std::string(16, ' '));
 }
 
+// A question waits with the normal underline cursor, whatever shape the
+// screen under it had, and puts that shape back when it is answered.
+TEST(PromptKey, WaitsWithTheUnderlineCursorAndPutsTheShapeBack) {
+  struct Shape {
+    int start, end;
+  };
+  for (const Shape before : {Shape{0, 7}, Shape{32, 0}, Shape{6, 7}}) {
+    TextScreen waiting("q");
+    console::setCursorShape(waiting.console(), before.start, before.end);
+    EXPECT_THROW(ui::promptKey(waiting.ctx, " Overwrite X ?  Y or N", ui::keySet({'N', 'Y'}), 15, 18),
+                 platform::ScriptEnded);
+    EXPECT_EQ(waiting.console().cursorStart, 6) << before.start;
+    EXPECT_EQ(waiting.console().cursorEnd, 7) << before.start;
+    TextScreen answered("y");
+    console::setCursorShape(answered.console(), before.start, before.end);
+    ui::promptKey(answered.ctx, " Overwrite X ?  Y or N", ui::keySet({'N', 'Y'}), 15, 18);
+    EXPECT_EQ(answered.console().cursorStart, before.start);
+    EXPECT_EQ(answered.console().cursorEnd, before.end);
+  }
+}
+
 TEST(RepeatString, StopsAt80Characters) {
   EXPECT_EQ(ui::repeatString("ab", 50).size(), 80u);
   EXPECT_EQ(ui::repeatString("ab", 3), "ababab");
