@@ -28,7 +28,7 @@ using test::sameRecord;
 using test::Session;
 namespace kind = plan::kind;
 
-constexpr int kDrawFore = 1, kPromptColour = 4;
+constexpr int kDrawFore = 1, kPromptColour = 4, kWhite = 15;
 
 int countIn(const Session& s, int x1, int y1, int x2, int y2, int colour) {
   int n = 0;
@@ -122,13 +122,15 @@ const PlanElement kWall1 = record(kind::kWallStart, 100, 100, 200, 100, "4");
 const PlanElement kWall2 = record(251, 200, 100, 200, 200, "4");
 
 TEST_F(Alter, ReversingWallSystemsAsksFirst) {
+  // The warning is the tutorial's message box: white, framed, over the plan.
   auto asking = run({kWall1, kWall2}, "Ctrl+F1");
-  EXPECT_GT(countIn(*asking, 50, 10, 575, 135, kPromptColour), 1000);
+  EXPECT_EQ(test::compareWithGolden(platform::compose(asking->platform.display), "wall_warning"), "");
+  EXPECT_GT(countIn(*asking, 50, 10, 575, 135, kWhite), 50000);
   EXPECT_TRUE(holds(*asking, {kWall1, kWall2}));
 
   auto aborted = run({kWall1, kWall2}, "Ctrl+F1 Esc");
   EXPECT_TRUE(holds(*aborted, {kWall1, kWall2}));
-  EXPECT_EQ(countIn(*aborted, 50, 10, 575, 135, kPromptColour), 0);
+  EXPECT_EQ(countIn(*aborted, 50, 10, 575, 135, kWhite), 0);
 
   auto going = run({kWall1, kWall2}, "Ctrl+F2 Enter");
   EXPECT_TRUE(holds(

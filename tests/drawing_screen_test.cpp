@@ -341,6 +341,20 @@ TEST(HelpScreen, ShowsTheKeysUntilAKeyThenThePlanAgain) {
   }
 }
 
+// Each column's texts keep 8 pixels clear of the line on their right: the
+// divider (x = 347 to 349) and the frame (its inner line shows at x = 635,
+// the column's cleared viewport reaching to 634).
+TEST(HelpScreen, TextsKeepClearOfTheDividerAndTheFrame) {
+  test::Session s("F1");
+  s.run();
+  const int text = s.ctx.config.promptColour;
+  EXPECT_EQ(s.pixel(348, 200), 12);
+  EXPECT_EQ(s.pixel(635, 200), 12);
+  for (int y = 5; y <= 439; ++y)
+    for (int x : {339, 340, 341, 342, 343, 344, 345, 346, 627, 628, 629, 630, 631, 632, 633, 634})
+      ASSERT_NE(s.pixel(x, y), text) << x << ", " << y;
+}
+
 }  // namespace
 }  // namespace kavo
 

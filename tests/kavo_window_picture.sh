@@ -3,10 +3,14 @@
 # scale that fits: on the first window (the largest whole multiple of
 # 640 x 480 the screen has room for, titled Kavo, with an icon), full screen
 # by Alt+Enter without a window manager and back, and in a window shrunk
-# below 640 x 480. Usage: kavo_window_picture.sh KAVO XSHOT
+# below 640 x 480. The help screen and the tutorial's drawing size show in
+# the window as their golden images lay them out.
+# Usage: kavo_window_picture.sh KAVO XSHOT PICTURE-CHECK GOLDEN-DIR
 set -u
 kavo=$1
 xshot=$2
+picture_check=$3
+golden=$4
 source "$(dirname "$0")/xvfb_lib.sh"
 start_xvfb 1920x1200
 
@@ -35,6 +39,24 @@ expect_picture() {
 expect_picture first "1280 960 0 0 1280 960"
 xprop -id "$wid" WM_NAME | grep -q '"Kavo"' || { echo "the title is not Kavo"; fail=1; }
 xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || { echo "no 32 x 32 icon"; fail=1; }
+
+# expect_screen NAME GOLDEN [ENV...]: the window's picture is the golden image
+# GOLDEN.png, pixel for pixel (KAVO_UPDATE_GOLDEN=1 writes it instead).
+expect_screen() {
+  local name=$1 image=$2 said
+  shift 2
+  sleep 0.5
+  said=$(env "$@" "$picture_check" "$wid" "$golden/$image.png") || { echo "$name: $said"; fail=1; }
+}
+# The help screen, against a golden image made from this window; then the
+# tutorial's page 7 and Alt+N, the drawing size in the tutorial's box,
+# against the golden image of the headless program, which this run never
+# writes.
+xdotool key F1
+expect_screen "help screen" window_help_screen
+xdotool key --delay 40 x ctrl+Home a 3 Next Next Next Next Next Next alt+n
+expect_screen "tutorial drawing size" tutorial_drawing_size -u KAVO_UPDATE_GOLDEN
+xdotool key Return
 
 xdotool key alt+Return
 expect_picture full-screen "1920 1200 320 120 1280 960"

@@ -109,6 +109,24 @@ TEST_F(Files, ShowsTheGridAndMarksTheCurrentPlan) {
   EXPECT_EQ(t.row(25, 2, 20), " Use Arrow Keys..Ho");
 }
 
+// The hint row is written whole on the paper colour, whatever the screen
+// showed before: the opening menu's backdrop or a cleared screen.
+TEST_F(Files, TheHintRowIsTheSameOverAnyScreen) {
+  touchFile("A.PLN");
+  test::TextScreen overBackdrop("");
+  ui::paintBackdrop(overBackdrop.ctx);
+  test::TextScreen overBlank("");
+  for (test::TextScreen* t : {&overBackdrop, &overBlank})
+    EXPECT_THROW(files::runFileSelection(t->ctx, FileOperation::kLoad), platform::ScriptEnded);
+  for (int x = 1; x <= console::kColumns; ++x) {
+    const console::Cell& cell = console::cellAt(overBackdrop.console(), x, 25);
+    EXPECT_EQ(cell, console::cellAt(overBlank.console(), x, 25)) << x;
+    EXPECT_EQ(cell.attr >> 4, 7) << x;
+  }
+  EXPECT_EQ(overBlank.row(25),
+            "  Use Arrow Keys..Home..End..PgUp..PgDn & Press Enter ....or Type a File Name   ");
+}
+
 TEST_F(Files, AnEmptyDirectoryIsExplained) {
   test::TextScreen shown("");
   EXPECT_THROW(files::runFileSelection(shown.ctx, FileOperation::kSave), platform::ScriptEnded);

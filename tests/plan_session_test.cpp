@@ -232,7 +232,9 @@ TEST_F(PlanSession, TextScreensLookRight) {
   const Case cases[] = {
       {"", "", "title_screen"},
       {"Esc ", "", "opening_menu"},
+      {"Esc ", "Down Down Up", "opening_menu_after_arrows"},  // rows the highlight left
       {"Esc ", "2 Right Down", "file_selection"},
+      {"Esc ", "1 Enter Alt+S Enter", "overwrite_question"},  // the list's ANNEX, which is there
       {"Esc ", "4 3 2", "colours_drawing"},
       {"Esc ", "4 3 3", "colours_menus"},
       {"Esc ", "4 3 4", "colours_help"},

@@ -221,6 +221,10 @@ TEST_F(CupsPrint, AStoppedPrinterShowsTroubleAndEnterRetries) {
   Context ctx(*pf);
   runProgram(ctx);
   EXPECT_EQ(test::compareWithGolden(seen, "printer_trouble"), "");
+  // Its first three lines (Triplex size 3 from y = 239, 23 pixels apart:
+  // capitals of 16, descenders of 6, one blank row) never touch.
+  for (int y : {239 + 22, 239 + 45})
+    for (int x = 0; x < seen.width; ++x) ASSERT_EQ(seen.pixels[y * seen.width + x], 0) << x << ", " << y;
   ASSERT_NE(cups.waitForJob(), "");
   EXPECT_EQ(cups.jobCount(), 1);
   cups.stopQueue();

@@ -82,6 +82,26 @@ TEST(SmallText, TheBoxHoldsTheCapitalsExactly) {
   }
 }
 
+// The deepest descender of each font and size lands on the last row that
+// textDescent counts below the box: lines that far apart never touch.
+TEST(Text, DescendersReachExactlyTextDescentBelowTheBox) {
+  std::string every;
+  for (int c = 33; c < 127; ++c) every += static_cast<char>(c);
+  for (int font : {kDefaultFont, kSmallFont, kTriplexFont})
+    for (int size = 1; size <= 10; ++size) {
+      Canvas k(4200, 200);
+      k.g.text = {font, kHorizDir, size, kLeftText, kTopText};
+      outTextXY(k.g, 10, 60, every);
+      const int lowest = 60 + textHeight(k.g, "M") - 1 + textDescent(k.g);
+      if (font == kDefaultFont) {
+        EXPECT_EQ(textDescent(k.g), 0) << size;  // the cell holds the descenders
+        EXPECT_LE(inkOf(k.surface).y2, lowest) << size;
+      } else {
+        EXPECT_EQ(inkOf(k.surface).y2, lowest) << "font " << font << " size " << size;
+      }
+    }
+}
+
 TEST(SmallText, JustificationPlacesTheBoxInBothDirections) {
   for (int dir : {kHorizDir, kVertDir})
     for (int horiz : {kLeftText, kCentreText, kRightText})

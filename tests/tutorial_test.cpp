@@ -33,6 +33,18 @@ TEST(Tutorial, EveryPageLooksRight) {
   }
 }
 
+// Alt+N on page 7 asks for the new plan's drawing size in the tutorial's
+// box, which covers the chooser's heading and holds its longest line.
+TEST(Tutorial, TheDrawingSizeBoxHoldsItsLinesOverTheHeading) {
+  Session s(kToTheTutorial, pagesDown(6) + "Alt+N");
+  s.run();
+  EXPECT_EQ(s.ctx.draw.tutorialScreen, 7);
+  EXPECT_EQ(test::compareWithGolden(platform::compose(s.platform.display), "tutorial_drawing_size"), "");
+  // Beside the box, whose frame stands at x = 575, nothing shows.
+  for (int y = 0; y <= 140; ++y)
+    for (int x = 577; x < 640; ++x) ASSERT_EQ(s.pixel(x, y), 0) << x << ", " << y;
+}
+
 TEST(Tutorial, PagesTurnAndRefusedKeysBeep) {
   struct Case {
     std::string keys;

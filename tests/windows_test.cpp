@@ -85,6 +85,27 @@ TEST(PromptKey, ShowsItsTextInAOneLineWindowAndClosesIt) {
   EXPECT_EQ(t.row(19, 15, 30), std::string(16, ' '));
 }
 
+// A question waits with the normal underline cursor, whatever shape the
+// screen under it had, and puts that shape back when it is answered.
+TEST(PromptKey, WaitsWithTheUnderlineCursorAndPutsTheShapeBack) {
+  struct Shape {
+    int start, end;
+  };
+  for (const Shape before : {Shape{0, 7}, Shape{32, 0}, Shape{6, 7}}) {
+    TextScreen waiting("q");
+    console::setCursorShape(waiting.console(), before.start, before.end);
+    EXPECT_THROW(ui::promptKey(waiting.ctx, " Overwrite X ?  Y or N", ui::keySet({'N', 'Y'}), 15, 18),
+                 platform::ScriptEnded);
+    EXPECT_EQ(waiting.console().cursorStart, 6) << before.start;
+    EXPECT_EQ(waiting.console().cursorEnd, 7) << before.start;
+    TextScreen answered("y");
+    console::setCursorShape(answered.console(), before.start, before.end);
+    ui::promptKey(answered.ctx, " Overwrite X ?  Y or N", ui::keySet({'N', 'Y'}), 15, 18);
+    EXPECT_EQ(answered.console().cursorStart, before.start);
+    EXPECT_EQ(answered.console().cursorEnd, before.end);
+  }
+}
+
 TEST(RepeatString, StopsAt80Characters) {
   EXPECT_EQ(ui::repeatString("ab", 50).size(), 80u);
   EXPECT_EQ(ui::repeatString("ab", 3), "ababab");
@@ -117,13 +138,34 @@ TEST(NumberedMenu, LaysOutItsItemsAndLeavesTheScreenAsItWas) {
   // The window spans rows 10 to 21, columns 12 to 70; items on interior rows 4, 6, 8.
   EXPECT_EQ(t.row(10, 12, 13), "\xC9\xCD");
   EXPECT_EQ(t.row(11, 13, 69), std::string(25, ' ') + "Pick:" + std::string(27, ' '));
-  EXPECT_EQ(t.row(14, 13, 36), " 1:                 One ");  // item 1 still highlighted
-  EXPECT_EQ(t.attr(13, 14), 11 + 16 * 5);
+  // F1 takes the highlight off before it returns, from the row's first cell.
+  EXPECT_EQ(t.row(14, 13, 36), " 1:                 One ");
+  EXPECT_EQ(t.attr(13, 14), 14 + 16 * 1);
   EXPECT_EQ(t.row(16, 13, 36), " 2:                 Two ");
   EXPECT_EQ(t.attr(13, 16), 14 + 16 * 1);
   EXPECT_EQ(t.row(24, 63, 75), " Esc to Quit ");
   ui::closeAllWindows(t.ctx);
   EXPECT_EQ(t.console().cells, before);
+}
+
+TEST(NumberedMenu, ARowTheHighlightLeftIsInTheNormalColoursAcrossItsWidth) {
+  struct Case {
+    const char* keys;
+    int lit;  // the screen row of the highlight when the keys run out, 0 for none
+  };
+  const Case cases[] = {{"Down", 16}, {"Down Down", 18}, {"Up", 18}, {"Down Up", 14}, {"Down F1", 0}};
+  constexpr uint8_t kNormal = 14 + 16 * 1, kLit = 11 + 16 * 5;
+  for (const Case& c : cases) {
+    TextScreen t(c.keys);
+    if (c.lit)
+      EXPECT_THROW(ui::runNumberedMenu(t.ctx, "Pick:", kThree, 15), platform::ScriptEnded) << c.keys;
+    else
+      EXPECT_EQ(ui::runNumberedMenu(t.ctx, "Pick:", kThree, 15), ui::kMenuHelp) << c.keys;
+    for (int row : {14, 16, 18})
+      for (int x = 13; x <= 35; ++x)  // a space, "1: " and 19 columns
+        ASSERT_EQ(t.attr(x, row), row == c.lit ? kLit : kNormal)
+            << c.keys << ", row " << row << ", column " << x;
+  }
 }
 
 TEST(NumberedMenu, AltXAsksToQuit) {

@@ -166,5 +166,10 @@ void outTextXY(Graphics& g, int x, int y, std::string_view text);
 void outText(Graphics& g, std::string_view text);
 int textWidth(const Graphics& g, std::string_view text);
 int textHeight(const Graphics& g, std::string_view text);
+// How many pixel rows the descenders of the current font reach below the
+// box of textHeight (0 for the 8 x 8 font, whose cell holds them). Lines
+// textHeight + textDescent + 1 apart never touch, unless a line holds
+// brackets, which reach above the capitals.
+int textDescent(const Graphics& g);
 
 }  // namespace kavo::gfx

@@ -125,6 +125,28 @@ int heightOf(const Face& f) {
   return 8 * f.bitmapScale;
 }
 
+// How far the lowest point of any glyph lies below the capitals' top, in
+// font units.
+int depthUnits(const fonts::StrokeFont& f) {
+  int lowest = fonts::kStrokeBaseline;
+  for (size_t c = 0; c < f.glyphCount; ++c)
+    for (int i = 0; i < f.glyphs[c].count; ++i) {
+      const fonts::StrokePoint& pt = f.points[f.glyphs[c].first + i];
+      if (pt.x != fonts::kPenUp) lowest = std::max(lowest, static_cast<int>(pt.y));
+    }
+  return lowest - fonts::kStrokeCapTop;
+}
+
+// The rows below the box: a stroke point lands on the row its depth rounds
+// to, the box holding rows 0 to height - 1.
+int descentOf(const Face& f) {
+  if (f.pixel) return f.pixel->rowCount - f.pixel->capHeight;
+  if (!f.stroke) return 0;
+  static const int smallDepth = depthUnits(fonts::kSmallFont), triplexDepth = depthUnits(fonts::kTriplexFont);
+  const int depth = f.stroke == &fonts::kSmallFont ? smallDepth : triplexDepth;
+  return std::max(0, static_cast<int>(std::lround(depth * f.sy)) - heightOf(f) + 1);
+}
+
 // Where a point of the text frame, relative to the box's top-left, lands in
 // the viewport: the box's top-left corner and the direction of the frame.
 struct Placement {
@@ -513,6 +535,8 @@ void drawStroked(Graphics& g, const Face& f, int x, int y, std::string_view text
 int textWidth(const Graphics& g, std::string_view text) { return widthOf(faceOf(g.text), text); }
 
 int textHeight(const Graphics& g, std::string_view) { return heightOf(faceOf(g.text)); }
+
+int textDescent(const Graphics& g) { return descentOf(faceOf(g.text)); }
 
 void outTextXY(Graphics& g, int x, int y, std::string_view text) {
   const Face f = faceOf(g.text);

@@ -64,11 +64,13 @@ int runNumberedMenu(Context& ctx, std::string_view title, const std::vector<std:
       c, std::string("     ") + char(24) + "/" + char(25) + "/Enter..... or press a Number to select.");
   c.attr = normal;
 
+  // The highlight and its removal write the same cells, from interior
+  // column 1, so a row the highlight leaves keeps nothing of its colours.
   auto drawLine = [&](int row, bool lit) {
     const int i = (row - 2) / 2;
     c.attr = lit ? highlight : normal;
-    console::gotoXY(c, lit ? 1 : 2, row);
-    console::write(c, (lit ? " " : "") + itemLine(i, items[i - 1].substr(0, 55)));
+    console::gotoXY(c, 1, row);
+    console::write(c, " " + itemLine(i, items[i - 1].substr(0, 55)));
     c.attr = normal;
   };
   auto closeMenu = [&] {

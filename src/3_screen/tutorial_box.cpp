@@ -9,6 +9,8 @@ void showTutorialBox(Context& ctx, std::span<const std::string_view> lines, int 
   const int colour = g.colour;
   const gfx::TextSettings text = g.text;
   const gfx::ViewPort viewport = g.viewport;
+  const int writeMode = g.writeMode;
+  g.writeMode = gfx::kCopyPut;  // over whatever the screen shows, never mixed with it
   gfx::setViewport(g, {x, y, x + w, y + h, false});
   const gfx::FillSettings fill = g.fill;
   g.fill = {gfx::kSolidFill, 15};
@@ -27,6 +29,12 @@ void showTutorialBox(Context& ctx, std::span<const std::string_view> lines, int 
   g.text = text;
   gfx::setViewport(g, {viewport.x1, viewport.y1, viewport.x2, viewport.y2, true});
   g.colour = colour;
+  g.writeMode = writeMode;
+}
+
+void showMessageBox(Context& ctx, std::span<const std::string_view> lines) {
+  constexpr int kX = 50, kY = 10, kWidth = 525, kHeight = 125;
+  showTutorialBox(ctx, lines, kX, kY, kWidth, kHeight);
 }
 
 }  // namespace kavo::screen

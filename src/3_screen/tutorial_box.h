@@ -13,4 +13,10 @@ namespace kavo::screen {
 // the next replay of the plan removes it.
 void showTutorialBox(Context& ctx, std::span<const std::string_view> lines, int x, int y, int w, int h);
 
+// The same box as a note over the top of the drawing area, at (50, 10),
+// 525 by 125 pixels: the drawing size's guide in the tutorial and the
+// warning before a plan with walls is reversed. A line of 62 characters
+// fits, and the box covers the heading of the drawing size's screen.
+void showMessageBox(Context& ctx, std::span<const std::string_view> lines);
+
 }  // namespace kavo::screen

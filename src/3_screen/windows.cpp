@@ -108,14 +108,21 @@ void drawDoubleFrame(console::Console& c, int x1, int y1, int x2, int y2) {
 }
 
 uint8_t promptKey(Context& ctx, std::string_view text, const KeySet& allowed, int x, int y) {
+  console::Console& c = consoleOf(ctx);
   text = text.substr(0, 55);
   openWindow(ctx, x, y, x + static_cast<int>(text.size()) + 2, y + 2, ctx.config.helpFore,
              ctx.config.helpBack, "");
-  console::write(consoleOf(ctx), text);
+  console::write(c, text);
+  // Every question waits with the normal underline cursor after its text,
+  // whatever the screen under it showed (the file screen's block, or none
+  // over a menu), and gives that screen its own cursor back.
+  const int start = c.cursorStart, end = c.cursorEnd;
+  console::setCursorShape(c, 6, 7);
   uint8_t key;
   do key = readKeyUpper(ctx);
   while (!allowed.test(key));
   closeWindow(ctx);
+  console::setCursorShape(c, start, end);
   return key;
 }
 

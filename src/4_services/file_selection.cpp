@@ -180,8 +180,12 @@ struct Screen {
                               "    Esc to Leave without selecting   " + char(26) + " ";
     console::Console& con = c();
     console::window(con, 1, 1, console::kColumns, console::kRows);
-    console::gotoXY(con, 2, 25);
+    // The hint row below the window, cleared first so that nothing of the
+    // screen before (the opening menu's backdrop) shows beside the hint.
     con.attr = kMarkedColour + 16 * kPaper;
+    console::gotoXY(con, 1, console::kRows);
+    console::clrEol(con);
+    console::gotoXY(con, 2, console::kRows);
     console::write(con, " Use Arrow Keys..Home..End..PgUp..PgDn & Press Enter ....or Type a File Name ");
     ui::openWindow(ctx, 1, 1, 80, 24, kWindowColour, kPaper, title);
     console::textColour(con, kEntryColour);

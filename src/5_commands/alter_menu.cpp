@@ -8,6 +8,7 @@
 #include "2_plan/renderer.h"
 #include "3_screen/cursor.h"
 #include "3_screen/keys.h"
+#include "3_screen/tutorial_box.h"
 #include "4_services/plan_file.h"
 #include "5_commands/alter_common.h"
 #include "5_commands/command_keys.h"
@@ -36,8 +37,7 @@ constexpr std::array<std::string_view, 6> kItems = {
 };
 constexpr int kFirstItemY = 60, kItemStep = 25;
 
-// The wall warning's box, and its text: 15 lines, most of them empty.
-constexpr gfx::ViewPort kWarningBox{50, 10, 50 + 525, 10 + 125, true};
+// The wall warning, shown in the message box: 15 lines, most of them empty.
 constexpr std::array<std::string_view, 15> kWarning = {
     "  WARNING! This plan includes wall systems drawn with the Wall",
     "  routine.",
@@ -55,8 +55,6 @@ constexpr std::array<std::string_view, 15> kWarning = {
     "",
     "",
 };
-constexpr int kWarningLineHeight = 8;
-
 constexpr commands::Prompt kMovePrompt{"The ARROW Keys position the BOX.", "ENTER puts the PLAN in the Box.",
                                        "ESC when Done."};
 // How far one key moves the box, whatever the cursor speed, and how near
@@ -109,20 +107,6 @@ uint8_t menuChoice(Context& ctx) {
     if (key >= kCtrlF1 && key <= kCtrlF6) key = static_cast<uint8_t>('1' + (key - kCtrlF1));
   }
   return key;
-}
-
-void showWarning(Context& ctx) {
-  gfx::Graphics& g = ctx.g();
-  gfx::setViewport(g, kWarningBox);
-  gfx::clearViewport(g);
-  g.colour = ctx.config.promptColour;
-  g.writeMode = gfx::kCopyPut;
-  g.line = {};
-  gfx::rectangle(g, 0, 0, kWarningBox.x2 - kWarningBox.x1, kWarningBox.y2 - kWarningBox.y1);
-  g.text = {gfx::kDefaultFont, gfx::kHorizDir, 1, gfx::kLeftText, gfx::kTopText};
-  for (size_t i = 0; i < kWarning.size(); ++i)
-    gfx::outTextXY(g, 4, 3 + kWarningLineHeight * int(i), kWarning[i]);
-  g.colour = ctx.config.drawFore;
 }
 
 // One run of the box: it starts round the plan, and each key that moves the
@@ -188,10 +172,7 @@ void reverse(Context& ctx, bool horizontally) {
 
 bool wallSystemWarning(Context& ctx) {
   if (!hasWallSystems(ctx.plan)) return false;
-  gfx::Graphics& g = ctx.g();
-  const gfx::ViewPort before = g.viewport;
-  showWarning(ctx);
-  gfx::setViewport(g, before);
+  screen::showMessageBox(ctx, kWarning);
   // An extended key goes on at its first byte; its scan code is left for
   // whoever reads next.
   return ui::readKeyRaw(ctx) == key::kEsc;

@@ -55,7 +55,7 @@ void chooseDrawingSize(Context& ctx) {
         "NOTE:",
         "Use the smallest setting that will accomodate your drawing.",
     };
-    screen::showTutorialBox(ctx, kTutorialLines, 50, 10, 475, 115);
+    screen::showMessageBox(ctx, kTutorialLines);
   }
 
   uint8_t key;

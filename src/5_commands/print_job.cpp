@@ -96,12 +96,18 @@ void showPrinterTrouble(Context& ctx, int status) {
                         : status == 2 ? " Your printer is offline."
                         : status == 4 ? " Your printer is off or busy."
                                       : "Mysterious printer error.";
+  // The trouble and what to do, one under the other, a line's capitals and
+  // descenders and a blank row apart so that they never touch; the note
+  // below keeps its lines two heights of "M" apart, the first of them two
+  // below the last line above.
+  const int step = t + gfx::textDescent(g) + 1;
   gfx::outTextXY(g, x, m, trouble);
-  gfx::outTextXY(g, x, m + t, " Fix it & press Enter.");
-  gfx::outTextXY(g, x, m + 2 * t, "Esc to Quit");
-  gfx::outTextXY(g, x, m + 4 * t, "If you think this error message is mistaken, then");
-  gfx::outTextXY(g, x, m + 6 * t, "hold down the SHIFT key when using Alt P, to");
-  gfx::outTextXY(g, x, m + 8 * t, "disable printer checking");
+  gfx::outTextXY(g, x, m + step, " Fix it & press Enter.");
+  gfx::outTextXY(g, x, m + 2 * step, "Esc to Quit");
+  const int note = m + 2 * step + 2 * t;
+  gfx::outTextXY(g, x, note, "If you think this error message is mistaken, then");
+  gfx::outTextXY(g, x, note + 2 * t, "hold down the SHIFT key when using Alt P, to");
+  gfx::outTextXY(g, x, note + 4 * t, "disable printer checking");
 }
 
 void printJob(Context& ctx) {

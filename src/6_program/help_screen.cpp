@@ -10,6 +10,11 @@ namespace kavo::screen {
 namespace {
 
 constexpr int kLightRed = 12;
+// The line between the columns. The right column's Triplex lines need 266
+// pixels of our font, so it stands left of the middle, as far from the left
+// column's widest line (which ends at x = 331) as the right column's widest
+// ends from the frame.
+constexpr int kDividerX = 348;
 
 struct Line {
   int x, y;
@@ -40,7 +45,8 @@ constexpr Line kEditCommands[] = {
     {10, 390, true, " -   Cursor Speed   + "},
 };
 
-// The right column: the 8 x 8 font or Triplex size 2.
+// The right column: the 8 x 8 font or Triplex size 2. "Ctrl F10" stands
+// beside the underscores of the line under it in this table, as part of it.
 constexpr Line kOtherCommands[] = {
     {10, 30, false, "Ctrl Home __Go to OPENING MENU"},
     {10, 50, false, "Ctrl BkSpc__On-screen PROMPTS"},
@@ -53,7 +59,7 @@ constexpr Line kOtherCommands[] = {
     {10, 240, false, "SAVE a Plan To Disk   ___ Alt S"},
     {10, 260, false, "PRINT the Current Plan __ Alt P"},
     {10, 280, false, "DELETE a Plan from Disk _ Ctrl D"},
-    {205, 335, false, "Ctrl F10"},
+    {205, 328, false, "Ctrl F10"},  // after "Menu__", its foot on the capitals' line
     {2, 320, true, "ALTER PLAN Menu__"},
     {2, 340, true, "Alt X__Exit Drawing Screen"},
     {75, 390, false, "Hit a key to Return"},
@@ -81,10 +87,10 @@ void showHelpScreen(Context& ctx) {
   g.line = {gfx::kSolidLine, gfx::kThickWidth};
   gfx::rectangle(g, 0, 0, 639, 440);
   gfx::rectangle(g, 5, 5, 634, 445);
-  gfx::line(g, 360, 0, 360, 440);
+  gfx::line(g, kDividerX, 0, kDividerX, 440);
   g.colour = ctx.config.promptColour;
-  column(g, {5, 5, 358, 439, true}, kEditCommands);
-  column(g, {362, 5, 634, 439, true}, kOtherCommands);
+  column(g, {5, 5, kDividerX - 2, 439, true}, kEditCommands);
+  column(g, {kDividerX + 2, 5, 634, 439, true}, kOtherCommands);
 
   ui::KeySet any;
   for (int k = 1; k <= 128; ++k) any.set(k);
