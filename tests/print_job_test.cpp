@@ -60,7 +60,9 @@ TEST_F(PrintJob, PagesAreKeptUnderFreeNames) {
   std::ofstream("KAVO1.PRN") << "someone else's";
   Session s(afterALine("Alt+P 1 Y 1 Enter Alt+P 1 Y 2 Enter Alt+P 2 Y 1"));
   s.run();
-  EXPECT_EQ(fileBytes("bgicnf.$$$"), "\x04\x12\x0a");
+  // The driver's configuration was written anew, its progress placed at
+  // column 18, row 10 of the inner window, and removed with the job.
+  EXPECT_FALSE(fs::exists("bgicnf.$$$"));
   EXPECT_EQ(test::pdfPageSize("KAVO.PDF"), "612 x 792");
   EXPECT_EQ(fileBytes("KAVO.PRN").substr(0, 2),
             "\x1b"
@@ -76,6 +78,7 @@ TEST_F(PrintJob, PagesAreKeptUnderFreeNames) {
   const std::string shown = consoleText(s);
   EXPECT_NE(shown.find(" Printing to Scale... Please stand by "), std::string::npos);
   EXPECT_NE(shown.find("The page is kept in this directory as KAVO3.PDF"), std::string::npos) << shown;
+  EXPECT_EQ(shown.substr(12 * 81 + 20, 17), "Drawing the plan:") << shown;
   EXPECT_NE(shown.find("Please wait while KAVO draws to your printer."), std::string::npos);
 }
 

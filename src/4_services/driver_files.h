@@ -1,9 +1,10 @@
 // The small files the program and the printer drivers pass each other in
 // the current directory, and the driver description files.
 //
-// bgicnf.$$$, written before every printout: entries of three bytes, a type
-// and two values. Type 4 places the driver's progress lines on the text
-// screen: the column and row, in the active window, of the first line.
+// bgicnf.$$$, written before every printout and removed when it ends:
+// entries of three bytes, a type and two values. Type 4 places the driver's
+// progress lines on the text screen: the column and row, in the active
+// window, of the first line.
 //
 // BGISTAT.$$$, written by a driver when its device closes, read and removed
 // by the program: 11 bytes, little-endian.
@@ -44,6 +45,8 @@ struct DriverStatus {
 bool writeDriverConfig(uint8_t a, uint8_t b, const files::FileCalls& calls = files::systemFileCalls());
 // Where the progress lines go (column, row): the last type-4 entry, if any.
 std::optional<std::pair<int, int>> readProgressPlace();
+// Removes bgicnf.$$$: a printout leaves none of its scratch files behind.
+void removeDriverConfig();
 
 bool writeDriverStatus(const DriverStatus& s, const files::FileCalls& calls = files::systemFileCalls());
 // Reads the first 11 bytes of BGISTAT.$$$ into the three values, removes

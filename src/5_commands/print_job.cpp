@@ -116,12 +116,14 @@ void printJob(Context& ctx) {
 
   std::unique_ptr<PrinterPage> page;
   if (openPrinterDevice(ctx, ctx.print.graphDriver, ctx.print.graphMode, page) != kOpened) {
+    removeDriverConfig();
     showDriverLoadFailure(ctx);
     ui::closeAllWindows(ctx);
     return;
   }
   drawPage(ctx, ui::fromReal48(ctx.config.scaleCorrectionX), ui::fromReal48(ctx.config.scaleCorrectionY));
   const int notKept = closePrinterDevice(ctx, *page);
+  removeDriverConfig();
 
   uint32_t v1, v2;
   uint16_t v3;
