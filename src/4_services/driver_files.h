@@ -10,8 +10,10 @@
 // by the program: 11 bytes, little-endian.
 //   byte 0      what became of the page (DeliveryStatus)
 //   bytes 1-4   the print job's number (kPrinted), the number in the names of
-//               the files kept (kKept: 0 for the plain name), or the error (kFailed)
-//   bytes 5-8   the length of the printer stream in bytes
+//               the files kept (kKept: 0 for the plain name), or the error
+//               (kFailed); 0 for a page dropped (kDropped)
+//   bytes 5-8   the length in bytes of what went to the printer (kPrinted),
+//               else of the printer stream
 //   bytes 9-10  the pages printed: 1, or 0 when the page went nowhere
 //
 // A driver description file (X24.BGI, DJ500B.BGI) is text: the line
@@ -33,7 +35,7 @@ constexpr char kDriverConfigFile[] = "bgicnf.$$$";
 constexpr char kDriverStatusFile[] = "BGISTAT.$$$";
 constexpr uint8_t kProgressEntry = 4;
 
-enum DeliveryStatus : uint8_t { kPrinted = 0, kKept = 1, kFailed = 2 };
+enum DeliveryStatus : uint8_t { kPrinted = 0, kKept = 1, kFailed = 2, kDropped = 3 };
 
 struct DriverStatus {
   int code = 0;
