@@ -190,6 +190,7 @@ TEST_F(PrintDestination, APageLargerThanThePrinterPrintsIsAskedAboutFirst) {
     EXPECT_EQ(shown.find("the footer"), std::string::npos) << shown;
     EXPECT_EQ(test::compareWithGolden(platform::compose(s.platform.display), "page_does_not_fit"), "");
     EXPECT_EQ(cups.jobCount(), 0);
+    EXPECT_FALSE(fs::exists("bgicnf.$$$"));  // read as the device opened
   }
   {
     // Esc: nothing is printed or kept, and the drawing screen is back.

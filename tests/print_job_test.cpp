@@ -53,7 +53,8 @@ TEST_F(PrintJob, PagesAreKeptUnderFreeNames) {
   Session s(afterALine("Alt+P 1 Y 1 Enter Alt+P 1 Y 2 Enter Alt+P 2 Y 1"));
   s.run();
   // The driver's configuration was written anew, its progress placed at
-  // column 18, row 10 of the inner window, and removed with the job.
+  // column 18, row 10 of the inner window (see the test below), and removed
+  // once the driver had read it.
   EXPECT_FALSE(fs::exists("bgicnf.$$$"));
   EXPECT_EQ(test::pdfPageSize("KAVO.PDF"), "612 x 792");
   EXPECT_EQ(fileBytes("KAVO.PRN").substr(0, 2),

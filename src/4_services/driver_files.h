@@ -1,8 +1,9 @@
 // The small files the program and the printer drivers pass each other in
 // the current directory, and the driver description files.
 //
-// bgicnf.$$$, written before every printout and removed when it ends:
-// entries of three bytes, a type and two values. Type 4 places the driver's
+// bgicnf.$$$, written before every printout and removed once the driver
+// has read it, as its device opens: entries of three bytes, a type and two
+// values. Type 4 places the driver's
 // progress lines on the text screen: the column and row, in the active
 // window, of the first line.
 //

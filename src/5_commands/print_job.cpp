@@ -207,10 +207,8 @@ bool readyPrinterPdf(Context& ctx, PrinterPage& page, const PageVectors& vectors
   return true;
 }
 
-// The driver's files once its device has closed: the configuration is
-// removed, and the status read, which removes it.
-void endDriverFiles() {
-  removeDriverConfig();
+// The driver's status once its device has closed, read, which removes it.
+void readStatusFile() {
   uint32_t v1, v2;
   uint16_t v3;
   readDriverStatus(v1, v2, v3);
@@ -305,8 +303,9 @@ void printJob(Context& ctx) {
   writeDriverConfig(kProgressColumn, kProgressRow, ctx.fileCalls);
 
   std::unique_ptr<PrinterPage> page;
-  if (openPrinterDevice(ctx, ctx.print.graphDriver, ctx.print.graphMode, page) != kOpened) {
-    removeDriverConfig();
+  const int opened = openPrinterDevice(ctx, ctx.print.graphDriver, ctx.print.graphMode, page);
+  removeDriverConfig();  // the driver has read it
+  if (opened != kOpened) {
     showDriverLoadFailure(ctx);
     ui::closeAllWindows(ctx);
     return;
@@ -329,13 +328,13 @@ void printJob(Context& ctx) {
   if (vectors && !readyPrinterPdf(ctx, *page, *vectors, ink, *lookup.printer, to)) {
     vectors.reset();
     abandonPrinterDevice(ctx, *page);
-    endDriverFiles();
+    readStatusFile();
     ui::closeAllWindows(ctx);
     return;
   }
   vectors.reset();
   const PageOutcome outcome = closePrinterDevice(ctx, *page, to);
-  endDriverFiles();
+  readStatusFile();
   endJob(ctx, window, *page, lookup, outcome);
   ui::closeAllWindows(ctx);
 }
