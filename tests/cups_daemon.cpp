@@ -47,7 +47,7 @@ constexpr char kPpd[] = R"ppd(*PPD-Adobe: "4.3"
 *DefaultPageRegion: Letter
 *PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *DefaultImageableArea: Letter
-*ImageableArea Letter/US Letter: "0 0 612 792"
+*ImageableArea Letter/US Letter: "@AREA@"
 *DefaultPaperDimension: Letter
 *PaperDimension Letter/US Letter: "612 792"
 )ppd";
@@ -56,7 +56,7 @@ void writeFile(const std::filesystem::path& p, const std::string& text) { std::o
 
 }  // namespace
 
-CupsDaemon::CupsDaemon() {
+CupsDaemon::CupsDaemon(const CupsSetup& setup) {
   char pattern[] = "/tmp/kavo-cups-XXXXXX";
   dir = ::mkdtemp(pattern);
   // The queue's filter runs as another user: it must reach the directory.
@@ -82,7 +82,9 @@ CupsDaemon::CupsDaemon() {
                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                 "</Policy>\n");
-  writeFile(dir / "kavo.ppd", kPpd);
+  std::string ppd = kPpd;
+  ppd.replace(ppd.find("@AREA@"), 6, setup.imageableArea);
+  writeFile(dir / "kavo.ppd", ppd);
 
   const std::string conf = d + "/etc/cupsd.conf", files = d + "/etc/cups-files.conf";
   const pid_t parent = ::getpid();
@@ -101,16 +103,14 @@ CupsDaemon::CupsDaemon() {
   for (int i = 0; i < 200 && pid_ > 0 && !std::filesystem::exists(socket); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ready_ = std::filesystem::exists(socket) &&
-           run("/usr/sbin/lpadmin -p kavo -v file://" + d + "/out/job.pdf -P " + d + "/kavo.ppd -E") &&
-           run("/usr/sbin/lpadmin -d kavo");
+           (!setup.addQueue ||
+            (run("/usr/sbin/lpadmin -p kavo -v file://" + d + "/out/job.pdf -P " + d + "/kavo.ppd -E") &&
+             (!setup.makeDefault || run("/usr/sbin/lpadmin -d kavo"))));
   useCupsServer(socket);
 }
 
 CupsDaemon::~CupsDaemon() {
-  if (pid_ > 0) {
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
+  stop();
   useCupsServer(kNoPrintServer);
   std::filesystem::remove_all(dir);
 }
@@ -122,6 +122,14 @@ bool CupsDaemon::run(const std::string& command) const {
 
 void CupsDaemon::stopQueue() { run("/usr/sbin/cupsdisable kavo"); }
 void CupsDaemon::startQueue() { run("/usr/sbin/cupsenable kavo"); }
+void CupsDaemon::rejectJobs() { run("/usr/sbin/cupsreject kavo"); }
+
+void CupsDaemon::stop() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  ::waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
 
 std::string CupsDaemon::waitForJob() {
   const std::filesystem::path out = dir / "out/job.pdf";

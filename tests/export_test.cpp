@@ -114,6 +114,46 @@ TEST_F(Export, PngAtAPrintersDpiIsThePrintersPage) {
   }
 }
 
+// The dots per metre a PNG's pHYs chunk gives across; 0 without one.
+long pngDotsPerMetre(const std::string& png) {
+  const size_t at = png.find("pHYs");
+  if (at == std::string::npos || at + 13 > png.size()) return 0;
+  long v = 0;
+  for (int i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(png[at + 4 + i]);
+  return png[at + 12] == 1 ? v : 0;  // unit 1: the metre
+}
+
+// A PNG printed at the resolution it states comes out the paper's size: the
+// tag holds the page's dots per inch however many fractions of a dot they
+// have (95.54 at 1/8 inch a foot, 80 full size, 64 in landscape).
+TEST_F(Export, APngPrintedAtItsResolutionIsThePapersSize) {
+  struct Case {
+    const char* name;
+    bool toScale, landscape;
+    int dpi;
+    double widthIn;
+  };
+  const Case cases[] = {{"full size", false, false, 0, 8.5},
+                        {"to scale", true, false, 0, 8.5},
+                        {"to scale, landscape", true, true, 0, 11},
+                        {"at 180 dpi", false, false, 180, 8.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exportHouse({.planPath = "HOUSE.PLN",
+                 .outPath = "house.png",
+                 .format = Format::kPng,
+                 .toScale = c.toScale,
+                 .landscape = c.landscape,
+                 .dpi = c.dpi});
+    platform::Frame png;
+    ASSERT_TRUE(platform::readPng("house.png", png));
+    const long perMetre = pngDotsPerMetre(test::fileBytes("house.png"));
+    ASSERT_GT(perMetre, 0);
+    // A dot a metre is 1/3000 of the resolution; a dot of the page's width 1/600.
+    EXPECT_NEAR(png.width / (perMetre * 0.0254), c.widthIn, c.widthIn * 0.001);
+  }
+}
+
 // The length of the longest run of dots along a row.
 int longestRun(const print::PageBitmap& dots) {
   int longest = 0;

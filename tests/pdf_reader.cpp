@@ -73,4 +73,12 @@ int pdfImageCount(const std::string& pdf) {
   return lines >= 2 ? lines - 2 : -1;  // two lines of headings
 }
 
+int pdfPathCount(const std::string& pdf) {
+  const std::string svg = output("pdftocairo -svg '" + pdf + "' - 2>/dev/null");
+  if (svg.find("<svg") == std::string::npos) return -1;
+  int paths = 0;
+  for (size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) ++paths;
+  return paths;
+}
+
 }  // namespace kavo::test

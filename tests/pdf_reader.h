@@ -24,5 +24,8 @@ std::string pdfTitle(const std::string& pdf);
 // The number of raster images in the PDF, as pdfimages lists them; -1 when
 // it cannot be read.
 int pdfImageCount(const std::string& pdf);
+// The number of paths in the PDF, as poppler draws it into an SVG picture;
+// -1 when it cannot be read.
+int pdfPathCount(const std::string& pdf);
 
 }  // namespace kavo::test

@@ -31,6 +31,17 @@ inline std::string fileBytes(const std::string& path) {
 // (machine_printer.cpp), and again when a test's own server stops.
 inline constexpr const char* kNoPrintServer = "/dev/null/kavo-tests-print-nowhere";
 
+// The text screen's characters, row by row, each row ending in a newline.
+inline std::string consoleText(const platform::Display& d) {
+  std::string all;
+  for (int y = 1; y <= console::kRows; ++y) {
+    for (int x = 1; x <= console::kColumns; ++x)
+      all += static_cast<char>(console::cellAt(d.console, x, y).ch);
+    all += '\n';
+  }
+  return all;
+}
+
 // Points CUPS at `server` (a socket path) for this process.
 inline void useCupsServer(const std::string& server) {
   ::setenv("CUPS_SERVER", server.c_str(), 1);

@@ -29,15 +29,7 @@ using test::Session;
 // A line, then the keys.
 std::string afterALine(std::string_view keys) { return "Enter 6 6 Enter " + std::string(keys); }
 
-std::string consoleText(const Session& s) {
-  std::string all;
-  for (int y = 1; y <= console::kRows; ++y) {
-    for (int x = 1; x <= console::kColumns; ++x)
-      all += static_cast<char>(console::cellAt(s.platform.display.console, x, y).ch);
-    all += '\n';
-  }
-  return all;
-}
+std::string consoleText(const Session& s) { return test::consoleText(s.platform.display); }
 
 class PrintJob : public test::PrintTest {};
 
@@ -60,7 +52,10 @@ TEST_F(PrintJob, PagesAreKeptUnderFreeNames) {
   std::ofstream("KAVO1.PRN") << "someone else's";
   Session s(afterALine("Alt+P 1 Y 1 Enter Alt+P 1 Y 2 Enter Alt+P 2 Y 1"));
   s.run();
-  EXPECT_EQ(fileBytes("bgicnf.$$$"), "\x04\x12\x0a");
+  // The driver's configuration was written anew, its progress placed at
+  // column 18, row 10 of the inner window (see the test below), and removed
+  // once the driver had read it.
+  EXPECT_FALSE(fs::exists("bgicnf.$$$"));
   EXPECT_EQ(test::pdfPageSize("KAVO.PDF"), "612 x 792");
   EXPECT_EQ(fileBytes("KAVO.PRN").substr(0, 2),
             "\x1b"
@@ -72,11 +67,41 @@ TEST_F(PrintJob, PagesAreKeptUnderFreeNames) {
   EXPECT_FALSE(fs::exists("BGISTAT.$$$"));  // read and removed
   // The settings were stored before the printout: the laser, LPT 1, portrait, high quality.
   EXPECT_EQ(fileBytes("Kavo25.Cfg").substr(0, 4), std::string("\x03\x01\x00\x02", 4));
-  // The third page waits for the key after saying where it went.
+  // LPT 1 found no print service: the third page waits for the key under
+  // the window that says so and names the files.
   const std::string shown = consoleText(s);
-  EXPECT_NE(shown.find(" Printing to Scale... Please stand by "), std::string::npos);
-  EXPECT_NE(shown.find("The page is kept in this directory as KAVO3.PDF"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("Please wait while KAVO draws to your printer."), std::string::npos);
+  EXPECT_NE(shown.find("The print service is not running: the page is kept as KAVO3.PDF"), std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("and, for the printer, as KAVO3.PRN, in this directory."), std::string::npos) << shown;
+}
+
+// The row `y` of the text screen from column `x`, `n` characters.
+std::string textAt(const Session& s, int x, int y, size_t n) {
+  return consoleText(s).substr(static_cast<size_t>(y - 1) * (console::kColumns + 1) + x - 1, n);
+}
+
+// Once the page is done the window says that the job ended and where the
+// page went, above the key to press, every line from the driver's column;
+// nothing says it is still printing.
+TEST_F(PrintJob, TheEndedJobSaysWhereThePageWent) {
+  Session s(afterALine("Alt+P 2 Y 1"));
+  s.ctx.config.printerPort = 2;
+  s.run();
+  const std::string shown = consoleText(s);
+  EXPECT_EQ(textAt(s, 32, 1, 16), " Printing ended ") << shown;
+  EXPECT_EQ(shown.find("Please"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("stand by"), std::string::npos) << shown;
+  // The inner window's interior starts at (4, 4); the driver's lines at its
+  // column 18, row 10, where the configuration entry put them.
+  const int x = 4 + 17;
+  EXPECT_EQ(textAt(s, x, 11, 35), "To Lpt 2: the page is kept as files");
+  EXPECT_EQ(textAt(s, x, 13, 17), "Drawing the plan:");
+  EXPECT_EQ(textAt(s, x, 16, 46), "The page is kept in this directory as KAVO.PDF");
+  EXPECT_EQ(textAt(s, x, 17, 34), "and, for the printer, as KAVO.PRN.");
+  EXPECT_EQ(textAt(s, x, 19, 24), "Press a key to continue.");
+  EXPECT_EQ(test::compareWithGolden(platform::compose(s.platform.display), "print_job_ended"), "");
+  EXPECT_TRUE(fs::exists("KAVO.PDF"));
+  EXPECT_EQ(s.count(900, 250), 0);  // no trouble
 }
 
 // A directory that takes no files, for root too: read-only, or full.

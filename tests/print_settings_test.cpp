@@ -141,6 +141,7 @@ TEST_F(PrintSettings, LoadFailureNamesTheMissingFile) {
     EXPECT_EQ(s.row(8, 4, 48), "Contact KAVO for any missing printer drivers.");
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_FALSE(std::filesystem::exists("KAVO.PDF"));
+    EXPECT_FALSE(std::filesystem::exists(print::kDriverConfigFile));
   }
 }
 

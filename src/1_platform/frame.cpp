@@ -126,7 +126,7 @@ void appendPng(png_structp png, png_bytep data, png_size_t length) {
 
 }  // namespace
 
-std::string pngBytes(const Frame& frame, int dotsPerInch) {
+std::string pngBytes(const Frame& frame, double dotsPerInch) {
   std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -46,10 +46,12 @@ PictureRect fitPicture(int windowWidth, int windowHeight);
 void scaleFrame(const Frame& frame, const std::array<uint32_t, 16>& colours, uint32_t* image, int pitch_px,
                 PictureRect r);
 
-// The PNG file's bytes, telling its resolution when `dotsPerInch` is given;
+// The PNG file's bytes, telling its resolution when `dotsPerInch` is given
+// (a PNG holds dots per metre: the nearest whole number of them, so a page
+// printed by it keeps its size, whatever fraction of a dot an inch it has);
 // empty when it cannot be made. The program writes them as it writes every
 // file, through safe_write.h.
-std::string pngBytes(const Frame& frame, int dotsPerInch = 0);
+std::string pngBytes(const Frame& frame, double dotsPerInch = 0);
 bool readPng(const std::string& path, Frame& frame);  // palette images only
 
 }  // namespace kavo::platform

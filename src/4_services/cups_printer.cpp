@@ -40,19 +40,53 @@ std::string mediaName(double widthIn, double heightIn) {
   return s.str();
 }
 
-}  // namespace
-
-std::optional<CupsPrinter> defaultCupsPrinter() {
-  cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-  if (!d) return std::nullopt;
+CupsPrinter printerOf(const cups_dest_t* d) {
   CupsPrinter p;
   p.name = d->name;
   const std::string state = optionOf(d, "printer-state");
   if (!state.empty()) p.state = std::atoi(state.c_str());
   p.accepting = optionOf(d, "printer-is-accepting-jobs") != "false";
   p.reasons = optionOf(d, "printer-state-reasons");
+  return p;
+}
+
+// The printer the user named as the default, as CUPS reads it: LPDEST, then
+// PRINTER (where "lp" means none); empty when neither names one.
+std::string defaultNamedByEnvironment() {
+  if (const char* d = std::getenv("LPDEST"); d && *d) return d;
+  if (const char* p = std::getenv("PRINTER"); p && *p && std::string(p) != "lp") return p;
+  return {};
+}
+
+}  // namespace
+
+std::optional<CupsPrinter> defaultCupsPrinter() {
+  cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  if (!d) return std::nullopt;
+  const CupsPrinter p = printerOf(d);
   cupsFreeDests(1, d);
   return p;
+}
+
+PrinterLookup findDefaultPrinter() {
+  PrinterLookup found;
+  if (cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)) {
+    found.printer = printerOf(d);
+    cupsFreeDests(1, d);
+    return found;
+  }
+  // Why not: the list of printers fails when no server answers.
+  cups_dest_t* all = nullptr;
+  const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &all);
+  const bool noService = n == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+  cupsFreeDests(n, all);
+  found.missingName = defaultNamedByEnvironment();
+  found.why = noService                    ? NoPrinter::kNoService
+              : !found.missingName.empty() ? NoPrinter::kDefaultMissing
+              : n == 0                     ? NoPrinter::kNoneSetUp
+                                           : NoPrinter::kNoDefault;
+  if (found.why != NoPrinter::kDefaultMissing) found.missingName.clear();
+  return found;
 }
 
 int troubleOf(const CupsPrinter& p) {
@@ -62,6 +96,24 @@ int troubleOf(const CupsPrinter& p) {
   if (!p.accepting) return 4;
   if (anyError(p.reasons)) return 3;
   return 0;
+}
+
+PaperMargins printerMargins(const std::string& printer, double widthIn, double heightIn) {
+  PaperMargins m;
+  cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+  if (!d) return m;
+  if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d)) {
+    cups_size_t size{};
+    if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, d, info, mediaName(widthIn, heightIn).c_str(),
+                               CUPS_MEDIA_FLAGS_DEFAULT, &size) ||
+        cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, d, info, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+      constexpr double kPerInch = 2540;  // the sizes are in hundredths of a millimetre
+      m = {size.left / kPerInch, size.top / kPerInch, size.right / kPerInch, size.bottom / kPerInch};
+    }
+    cupsFreeDestInfo(info);
+  }
+  cupsFreeDests(1, d);
+  return m;
 }
 
 CupsJob printPdf(const std::string& printer, const std::string& title, const std::string& pdf, double widthIn,

@@ -1,10 +1,14 @@
-// The system's printers through CUPS: the default printer, its state, and
-// sending it a PDF. Which server is asked follows CUPS's own settings
-// (CUPS_SERVER, client.conf).
+// The system's printers through CUPS: the default printer, or why there is
+// none, its state, the edges of its paper it cannot print on, and sending it
+// a PDF. Which server is asked follows CUPS's own settings (CUPS_SERVER,
+// client.conf), and which printer is the default too: the PRINTER or
+// LPDEST variable, else the user's lpoptions -d, else the server's default.
 #pragma once
 
 #include <optional>
 #include <string>
+
+#include "4_services/page_placement.h"
 
 namespace kavo::print {
 
@@ -18,9 +22,29 @@ struct CupsPrinter {
 // The default printer; nothing when there is no server or no default.
 std::optional<CupsPrinter> defaultCupsPrinter();
 
+// Why there is no default printer to print on.
+enum class NoPrinter {
+  kNoService,       // no print server answers
+  kNoneSetUp,       // the server has no printer
+  kNoDefault,       // it has printers, and none is the default
+  kDefaultMissing,  // PRINTER or LPDEST names a printer the server lacks
+};
+
+struct PrinterLookup {
+  std::optional<CupsPrinter> printer;
+  NoPrinter why = NoPrinter::kNoService;  // when there is no printer
+  std::string missingName;                // kDefaultMissing: the name given
+};
+PrinterLookup findDefaultPrinter();
+
 // The printer's trouble as the print command reports it: 0 ready, 1 out of
 // paper, 2 offline (stopped), 3 another error, 4 off or busy (not accepting).
 int troubleOf(const CupsPrinter& p);
+
+// The edges of `printer`'s paper of the given size (portrait: widthIn the
+// shorter side) that it cannot print on, as the printer tells them for that
+// paper, else for its default paper; none when it tells nothing.
+PaperMargins printerMargins(const std::string& printer, double widthIn, double heightIn);
 
 struct CupsJob {
   int id = 0;  // 0: not printed

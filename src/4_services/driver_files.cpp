@@ -45,6 +45,8 @@ std::optional<std::pair<int, int>> readProgressPlace() {
   return place;
 }
 
+void removeDriverConfig() { std::remove(kDriverConfigFile); }
+
 bool writeDriverStatus(const DriverStatus& s, const files::FileCalls& calls) {
   uint8_t b[11];
   b[0] = static_cast<uint8_t>(s.code);

@@ -1,16 +1,20 @@
 // The small files the program and the printer drivers pass each other in
 // the current directory, and the driver description files.
 //
-// bgicnf.$$$, written before every printout: entries of three bytes, a type
-// and two values. Type 4 places the driver's progress lines on the text
-// screen: the column and row, in the active window, of the first line.
+// bgicnf.$$$, written before every printout and removed once the driver
+// has read it, as its device opens: entries of three bytes, a type and two
+// values. Type 4 places the driver's
+// progress lines on the text screen: the column and row, in the active
+// window, of the first line.
 //
 // BGISTAT.$$$, written by a driver when its device closes, read and removed
 // by the program: 11 bytes, little-endian.
 //   byte 0      what became of the page (DeliveryStatus)
 //   bytes 1-4   the print job's number (kPrinted), the number in the names of
-//               the files kept (kKept: 0 for the plain name), or the error (kFailed)
-//   bytes 5-8   the length of the printer stream in bytes
+//               the files kept (kKept: 0 for the plain name), or the error
+//               (kFailed); 0 for a page dropped (kDropped)
+//   bytes 5-8   the length in bytes of what went to the printer (kPrinted),
+//               else of the printer stream
 //   bytes 9-10  the pages printed: 1, or 0 when the page went nowhere
 //
 // A driver description file (X24.BGI, DJ500B.BGI) is text: the line
@@ -32,7 +36,7 @@ constexpr char kDriverConfigFile[] = "bgicnf.$$$";
 constexpr char kDriverStatusFile[] = "BGISTAT.$$$";
 constexpr uint8_t kProgressEntry = 4;
 
-enum DeliveryStatus : uint8_t { kPrinted = 0, kKept = 1, kFailed = 2 };
+enum DeliveryStatus : uint8_t { kPrinted = 0, kKept = 1, kFailed = 2, kDropped = 3 };
 
 struct DriverStatus {
   int code = 0;
@@ -44,6 +48,8 @@ struct DriverStatus {
 bool writeDriverConfig(uint8_t a, uint8_t b, const files::FileCalls& calls = files::systemFileCalls());
 // Where the progress lines go (column, row): the last type-4 entry, if any.
 std::optional<std::pair<int, int>> readProgressPlace();
+// Removes bgicnf.$$$: a printout leaves none of its scratch files behind.
+void removeDriverConfig();
 
 bool writeDriverStatus(const DriverStatus& s, const files::FileCalls& calls = files::systemFileCalls());
 // Reads the first 11 bytes of BGISTAT.$$$ into the three values, removes

@@ -26,22 +26,23 @@ const char* languageName(Language l) {
   return "";
 }
 
-// One line of progress in the active text window, shown at once.
-void progress(Context& ctx, PrinterPage& page, const std::string& line) {
+}  // namespace
+
+void showProgress(Context& ctx, PrinterPage& page, const std::string& line) {
   console::Console& c = ctx.pf.display.console;
   const int room = c.winX2 - c.winX1 + 1 - (page.progressX - 1);
+  const std::string shown = line.substr(0, room > 0 ? static_cast<size_t>(room) : 0);
   console::gotoXY(c, page.progressX, page.progressY++);
-  console::write(c, line.substr(0, room > 0 ? static_cast<size_t>(room) : 0));
+  console::write(c, shown);
+  page.shown.push_back(shown);
   platform::keyPressed(ctx.pf);
 }
 
 // The title of the PDF and of the print job: a DOS name's characters beyond
 // ASCII as they look on the screen.
-std::string planTitle(const Context& ctx) {
+std::string pageTitle(const Context& ctx) {
   return ctx.files.planName.empty() ? "Kavo plan" : "Kavo plan " + platform::utf8Name(ctx.files.planName);
 }
-
-}  // namespace
 
 int openPrinterDevice(Context& ctx, int number, int mode, std::unique_ptr<PrinterPage>& page) {
   const DeviceTable& t = ctx.print.devices;
@@ -64,10 +65,10 @@ int openPrinterDevice(Context& ctx, int number, int mode, std::unique_ptr<Printe
   page->surface.yAsp = 10000;
   if (const auto place = readProgressPlace()) page->progressX = place->first, page->progressY = place->second;
   gfx::attach(ctx.g(), page->surface);
-  progress(ctx, *page,
-           "Drawing the plan: " + std::to_string(setup->widthPx()) + " x " +
-               std::to_string(setup->heightPx()) + " dots at " + std::to_string(setup->dpiX()) + " x " +
-               std::to_string(setup->dpiY()) + " dpi");
+  showProgress(ctx, *page,
+               "Drawing the plan: " + std::to_string(setup->widthPx()) + " x " +
+                   std::to_string(setup->heightPx()) + " dots at " + std::to_string(setup->dpiX()) + " x " +
+                   std::to_string(setup->dpiY()) + " dpi");
   return kOpened;
 }
 
@@ -89,52 +90,62 @@ PrintedPage finishPage(const PrinterPage& page, const std::string& title,
   return printed;
 }
 
-int closePrinterDevice(Context& ctx, PrinterPage& page) {
-  const PageSetup& s = page.setup;
-  const std::string title = planTitle(ctx);
-  const PrintedPage printed =
-      finishPage(page, title, [&](const std::string& step) { progress(ctx, page, step); });
+PageOutcome closePrinterDevice(Context& ctx, PrinterPage& page, const PageDestination& to) {
+  const std::string title = pageTitle(ctx);
   gfx::attach(ctx.g(), ctx.pf.display.screen);
-
+  auto progress = [&](const std::string& line) { showProgress(ctx, page, line); };
+  PageOutcome out;
   DriverStatus status;
-  status.value2 = static_cast<uint32_t>(printed.stream.size());
-  if (!printed.failure.empty()) {  // nothing is sent, and no empty file is kept
-    progress(ctx, page, "The page could not be made: " + printed.failure);
+  if (to.printer && to.pdf.empty()) {  // its making has said why
     status.code = kFailed;
     writeDriverStatus(status, ctx.fileCalls);
-    return 0;  // the progress line has said why
+    out.failure = "its PDF could not be made";
+    return out;
   }
-  std::optional<CupsPrinter> printer;
-  if (s.port == Port::kLpt1) printer = defaultCupsPrinter();
-  bool printedOnPrinter = false;
-  if (printer) {
-    progress(ctx, page, "Sending the page to printer \"" + printer->name + "\"");
-    const CupsJob job = printPdf(printer->name, title, printed.pdf, s.widthIn(), s.heightIn());
+  if (to.printer) {
+    const std::string& name = to.printer->name;
+    progress("Sending the page to printer \"" + name + "\"");
+    const CupsJob job = printPdf(name, title, to.pdf, to.paperWidthIn, to.paperHeightIn);
     if (job.id > 0) {
-      progress(ctx, page,
-               "The page went to printer \"" + printer->name + "\" as job " + std::to_string(job.id) + ".");
-      status.code = kPrinted, status.value1 = static_cast<uint32_t>(job.id), status.value3 = 1;
-      printedOnPrinter = true;
-    } else {
-      progress(ctx, page, "The printer refused the page: " + job.error);
+      progress("The page went to printer \"" + name + "\" as job " + std::to_string(job.id) + ".");
+      status = {kPrinted, static_cast<uint32_t>(job.id), static_cast<uint32_t>(to.pdf.size()), 1};
+      writeDriverStatus(status, ctx.fileCalls);
+      out.where = PageOutcome::Where::kPrinted, out.job = job.id;
+      return out;
     }
+    progress("The printer refused the page: " + job.error);
+    out.refusal = job.error.empty() ? "no reason given" : job.error;
   }
-  KeptPage kept;
-  if (!printedOnPrinter) {
-    std::string stem = ctx.files.planName.empty() ? "KAVO" : ctx.files.planName;
-    for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    kept = keepPage(stem, printed.pdf, printed.stream, ctx.fileCalls);
-    if (kept.error == 0) {
-      progress(ctx, page, "The page is kept in this directory as " + kept.pdfName);
-      progress(ctx, page, "and, for the printer, as " + kept.streamName + ".");
-      status.code = kKept, status.value1 = static_cast<uint32_t>(kept.number), status.value3 = 1;
-    } else {
-      progress(ctx, page, std::string("The page could not be kept: ") + std::strerror(kept.error));
-      status.code = kFailed, status.value1 = static_cast<uint32_t>(kept.error);
-    }
+
+  const PrintedPage printed = finishPage(page, title, progress);
+  status.value2 = static_cast<uint32_t>(printed.stream.size());
+  if (!printed.failure.empty()) {  // nothing is kept, and no empty file
+    progress("The page could not be made: " + printed.failure);
+    status.code = kFailed;
+    writeDriverStatus(status, ctx.fileCalls);
+    out.where = PageOutcome::Where::kNotMade, out.failure = printed.failure;
+    return out;
+  }
+  std::string stem = ctx.files.planName.empty() ? "KAVO" : ctx.files.planName;
+  for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  out.kept = keepPage(stem, printed.pdf, printed.stream, ctx.fileCalls);
+  if (out.kept.error == 0) {
+    progress("The page is kept in this directory as " + out.kept.pdfName);
+    progress("and, for the printer, as " + out.kept.streamName + ".");
+    status.code = kKept, status.value1 = static_cast<uint32_t>(out.kept.number), status.value3 = 1;
+    out.where = PageOutcome::Where::kKept;
+  } else {
+    progress(std::string("The page could not be kept: ") + std::strerror(out.kept.error));
+    status.code = kFailed, status.value1 = static_cast<uint32_t>(out.kept.error);
+    out.where = PageOutcome::Where::kNotKept;
   }
   writeDriverStatus(status, ctx.fileCalls);
-  return kept.error;
+  return out;
+}
+
+void abandonPrinterDevice(Context& ctx, PrinterPage&) {
+  gfx::attach(ctx.g(), ctx.pf.display.screen);
+  writeDriverStatus({kDropped, 0, 0, 0}, ctx.fileCalls);
 }
 
 }  // namespace kavo::print

@@ -45,7 +45,7 @@ std::string pngOfPage(const gfx::Surface& page, const PageGeometry& geometry) {
   frame.pixels = page.pixels;
   frame.palette.fill({0, 0, 0});
   frame.palette[0] = {0xFF, 0xFF, 0xFF};
-  return platform::pngBytes(frame, static_cast<int>(std::lround(geometry.dpi)));
+  return platform::pngBytes(frame, geometry.dpi);
 }
 
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {

@@ -3,10 +3,12 @@
 // scale label.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "2_plan/ink.h"
 #include "3_screen/context.h"
+#include "4_services/page_placement.h"
 
 namespace kavo::print {
 
@@ -26,8 +28,9 @@ void printJob(Context& ctx);
 // transform (the factors times the corrections) and, to scale, the scale
 // label. Leaves the factors as they were and PrintMode off. An export draws
 // its page through here too, so a printout and an export cannot differ.
-void drawPage(Context& ctx, double correctionX, double correctionY,
-              const plan::Ink& ink = plan::Ink::paper());
+// `drawn` hears of each part of the page once it is drawn.
+void drawPage(Context& ctx, double correctionX, double correctionY, const plan::Ink& ink = plan::Ink::paper(),
+              const std::function<void(PagePart)>& drawn = nullptr);
 void drawPlanFooter(Context& ctx);
 void drawScaleLabel(Context& ctx);
 std::string scaleLabel(const Context& ctx);
