@@ -27,7 +27,8 @@ root=$work/root
 dpkg -x "$deb" "$root"
 for f in usr/bin/kavo usr/share/kavo/X24.BGI usr/share/kavo/DJ500B.BGI usr/share/applications/kavo.desktop \
   usr/share/icons/hicolor/32x32/apps/kavo.png usr/share/icons/hicolor/128x128/apps/kavo.png \
-  usr/share/man/man1/kavo.1.gz usr/share/doc/kavo/copyright; do
+  usr/share/man/man1/kavo.1.gz usr/share/doc/kavo/copyright usr/share/doc/kavo/changelog.gz \
+  usr/share/lintian/overrides/kavo; do
   [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
 desktop-file-validate "$root/usr/share/applications/kavo.desktop" || fail "the desktop entry is not valid"
