@@ -35,6 +35,8 @@ desktop-file-validate "$root/usr/share/applications/kavo.desktop" || fail "the d
 file "$root/usr/share/icons/hicolor/128x128/apps/kavo.png" | grep -q 'PNG image data, 128 x 128' ||
   fail "the 128 x 128 icon is not a PNG of that size"
 zcat "$root/usr/share/man/man1/kavo.1.gz" | grep -q '^\.SH EXIT STATUS' || fail "the manual page is not there"
+zcat "$root/usr/share/man/man1/kavo.1.gz" | grep -q '^\.I /usr/share/kavo/X24\.BGI' ||
+  fail "the manual page does not name /usr/share/kavo for the driver files"
 
 kavo=$root/usr/bin/kavo
 ! ldd "$kavo" | grep -q 'not found' || fail "libraries missing: $(ldd "$kavo" | grep 'not found')"
