@@ -64,4 +64,9 @@ expect_exit 2 export HOUSE.PLN x.gif
 expect_exit 1 export HOUSE.PLN no-such-directory/x.png
 expect_exit 2 --no-such-option
 expect_exit 2 NOPE.PLN
+got=0
+"$kavo" --help >/dev/full 2>/dev/null || got=$?
+[ "$got" -eq 1 ] || fail "kavo --help to a full disk ended with $got, not 1"
+grep -qx 'Exec=kavo --documents %f' "$root/usr/share/applications/kavo.desktop" ||
+  fail "the desktop entry does not start Kavo in the documents"
 echo "deb_package: the package installs and runs"
