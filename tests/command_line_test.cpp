@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -22,45 +24,82 @@ namespace fs = std::filesystem;
 using exporting::Command;
 using exporting::Format;
 
+// Every form of the command line, read as getopt_long reads it: options
+// before and after the files, shortened long options, "--" ending the
+// options; and a wrong one said as what is wrong with it.
 TEST(CommandLine, EachFormAsksForItsCommand) {
   struct Case {
     std::vector<std::string_view> args;
     Command::Kind kind;
-    std::string_view detail;  // the plan, the file written, or a part of the error
+    std::string_view detail;  // the plan, the file written, or the whole error
   };
   const Case cases[] = {
       {{}, Command::kStart, ""},
       {{"house.pln"}, Command::kStart, "house.pln"},
+      {{"--documents"}, Command::kStart, ""},
+      {{"--doc", "house.pln"}, Command::kStart, "house.pln"},
+      {{"--", "-a.pln"}, Command::kStart, "-a.pln"},
+      {{"-"}, Command::kStart, "-"},
       {{"--help"}, Command::kHelp, ""},
       {{"-h"}, Command::kHelp, ""},
+      {{"--he"}, Command::kHelp, ""},
+      {{"house.pln", "--help"}, Command::kHelp, ""},
       {{"--version"}, Command::kVersion, ""},
+      {{"--v"}, Command::kVersion, ""},
       {{"export", "H.PLN", "h.png"}, Command::kExport, "h.png"},
       {{"export", "--scale", "H.PLN", "--landscape", "h.PDF", "--dpi", "150"}, Command::kExport, "h.PDF"},
       {{"export", "H.PLN", "h.svg", "--dpi=600"}, Command::kExport, "h.svg"},
-      {{"export", "H.PLN"}, Command::kWrong, "a plan file and a file to write"},
-      {{"export", "H.PLN", "h.png", "x.png"}, Command::kWrong, "a plan file and a file to write"},
-      {{"export", "H.PLN", "h.jpg"}, Command::kWrong, "must end in .png, .pdf or .svg"},
-      {{"export", "H.PLN", "h.png", "--dpi"}, Command::kWrong, "--dpi wants"},
-      {{"export", "H.PLN", "h.png", "--dpi", "19"}, Command::kWrong, "--dpi wants"},
-      {{"export", "H.PLN", "h.png", "--dpi", "601"}, Command::kWrong, "--dpi wants"},
-      {{"export", "H.PLN", "h.png", "--dpi", "150x"}, Command::kWrong, "--dpi wants"},
+      {{"export", "--sc", "--land", "--dp=20", "H.PLN", "h.png"}, Command::kExport, "h.png"},
+      {{"export", "H.PLN", "--", "-h.png"}, Command::kExport, "-h.png"},
+      {{"export"}, Command::kWrong, "export wants a plan file and a file to write"},
+      {{"export", "H.PLN"}, Command::kWrong, "export wants a plan file and a file to write, not only H.PLN"},
+      {{"export", "H.PLN", "h.png", "x.png"},
+       Command::kWrong,
+       "export wants a plan file and a file to write, not a third: x.png"},
+      {{"export", "H.PLN", "h.jpg"}, Command::kWrong, "h.jpg: the name must end in .png, .pdf or .svg"},
+      {{"export", "H.PLN", "h.png", "--dpi"}, Command::kWrong, "--dpi wants a whole number from 20 to 600"},
+      {{"export", "H.PLN", "h.png", "--dpi", "19"},
+       Command::kWrong,
+       "--dpi wants a whole number from 20 to 600, not 19"},
+      {{"export", "H.PLN", "h.png", "--dpi", "601"},
+       Command::kWrong,
+       "--dpi wants a whole number from 20 to 600, not 601"},
+      {{"export", "H.PLN", "h.png", "--dpi=150x"},
+       Command::kWrong,
+       "--dpi wants a whole number from 20 to 600, not 150x"},
+      {{"export", "H.PLN", "h.png", "--dpi="},
+       Command::kWrong,
+       "--dpi wants a whole number from 20 to 600, not nothing"},
       {{"export", "H.PLN", "h.png", "--colour"}, Command::kWrong, "no option --colour"},
+      {{"export", "H.PLN", "h.png", "--scale=yes"}, Command::kWrong, "--scale takes no value"},
+      {{"export", "--documents", "H.PLN", "h.png"},
+       Command::kWrong,
+       "--documents is for starting the window, not for export"},
       {{"--print"}, Command::kWrong, "no option --print"},
-      {{"a.pln", "b.pln"}, Command::kWrong, "too many arguments"},
+      {{"-x"}, Command::kWrong, "no option -x"},
+      {{"-hx"}, Command::kWrong, "no option -x"},
+      {{"--d"}, Command::kWrong, "--d is short for more than one option: --documents, --dpi"},
+      {{"--help=all"}, Command::kWrong, "--help takes no value"},
+      {{"--dpi", "150", "house.pln"}, Command::kWrong, "--dpi is for export only"},
+      {{"house.pln", "--landscape"}, Command::kWrong, "--landscape is for export only"},
+      {{"a.pln", "b.pln"}, Command::kWrong, "Kavo opens one plan at a time, not also b.pln"},
   };
-  for (const Case& c : cases) {
-    std::string line;
-    for (std::string_view a : c.args) line += std::string(a) + " ";
-    SCOPED_TRACE(line);
-    const Command command = exporting::parseCommandLine(c.args);
-    EXPECT_EQ(command.kind, c.kind) << command.error;
-    switch (c.kind) {
-      case Command::kStart: EXPECT_EQ(command.plan, c.detail); break;
-      case Command::kExport: EXPECT_EQ(command.request.outPath, c.detail); break;
-      case Command::kWrong:
-        EXPECT_NE(command.error.find(c.detail), std::string::npos) << command.error;
-        break;
-      default: break;
+  // The same whatever POSIXLY_CORRECT says, which would otherwise end the
+  // options at the first file.
+  for (const char* posixly : {static_cast<const char*>(nullptr), "1"}) {
+    test::ScopedEnv posix("POSIXLY_CORRECT", posixly);
+    for (const Case& c : cases) {
+      std::string line;
+      for (std::string_view a : c.args) line += std::string(a) + " ";
+      SCOPED_TRACE(line + (posixly ? "(POSIXLY_CORRECT)" : ""));
+      const Command command = exporting::parseCommandLine(c.args);
+      EXPECT_EQ(command.kind, c.kind) << command.error;
+      switch (c.kind) {
+        case Command::kStart: EXPECT_EQ(command.plan, c.detail); break;
+        case Command::kExport: EXPECT_EQ(command.request.outPath, c.detail); break;
+        case Command::kWrong: EXPECT_EQ(command.error, c.detail); break;
+        default: break;
+      }
     }
   }
   const std::vector<std::string_view> all = {"export", "--scale", "H.PLN", "--landscape",
@@ -71,6 +110,13 @@ TEST(CommandLine, EachFormAsksForItsCommand) {
   EXPECT_TRUE(c.request.toScale);
   EXPECT_TRUE(c.request.landscape);
   EXPECT_EQ(c.request.dpi, 150);
+  const std::vector<std::string_view> shortened = {"export", "--sc", "--land", "--dp=20", "H.PLN", "h.png"};
+  const Command s = exporting::parseCommandLine(shortened);
+  EXPECT_TRUE(s.request.toScale);
+  EXPECT_TRUE(s.request.landscape);
+  EXPECT_EQ(s.request.dpi, 20);
+  EXPECT_TRUE(exporting::parseCommandLine(std::vector<std::string_view>{"--documents"}).inDocuments);
+  EXPECT_FALSE(exporting::parseCommandLine(std::vector<std::string_view>{"house.pln"}).inDocuments);
 }
 
 TEST(CommandLine, PlansAreNamedAsTheFileScreenNamesThem) {
@@ -188,6 +234,88 @@ TEST(CommandLine, AnExportOfWhatIsNoPlanEndsAtOnce) {
     EXPECT_FALSE(fs::exists("x.png"));
   }
   EXPECT_TRUE(fs::is_symlink("link.png"));
+}
+
+// Started from the desktop's menu, which starts programs in the home
+// directory, Kavo works in the Kavo folder of the documents (--documents in
+// the desktop entry); a plan opened from the menu opens in its own
+// directory; started from a terminal, Kavo stays where it is.
+TEST(CommandLine, AStartFromTheMenuWorksInTheDocuments) {
+  test::InTempDir dir;
+  const fs::path home = dir.path / "home";
+  fs::create_directories(home / "Documents");
+  fs::create_directory("plans");
+  savePlan("plans/HOUSE.PLN", false);
+  test::ScopedEnv homeEnv("HOME", home.c_str());
+  test::ScopedEnv configEnv("XDG_CONFIG_HOME", nullptr);
+  struct Case {
+    std::vector<std::string_view> args;
+    fs::path where;
+  };
+  const Case cases[] = {
+      {{"--documents"}, home / "Documents/Kavo"},
+      {{"--documents", "plans/HOUSE.PLN"}, dir.path / "plans"},
+      {{}, dir.path},
+      {{"plans/HOUSE.PLN"}, dir.path / "plans"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    fs::current_path(dir.path);
+    const auto [code, said] = run(exporting::parseCommandLine(c.args));
+    EXPECT_EQ(code, -1);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(fs::current_path(), c.where);
+  }
+}
+
+// The help and the version as GNU programs give them: lines that fit a
+// terminal of 80 columns, where to report problems, and Kavo's copyright and
+// licence with the fonts' authors.
+TEST(CommandLine, HelpAndVersionFitATerminalAndSayWhoAndUnderWhatLicence) {
+  const std::string help = exporting::helpText();
+  const std::string version = exporting::versionText();
+  for (const std::string* text : {&help, &version}) {
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(line.size(), 79u) << line;
+      EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](unsigned char ch) {
+        return ch >= ' ' && ch < 127;
+      })) << line;
+    }
+  }
+  EXPECT_NE(help.find("\nReport problems to: "), std::string::npos) << help;
+  EXPECT_NE(help.find("  --documents  "), std::string::npos) << help;
+  EXPECT_TRUE(std::regex_search(version, std::regex("^kavo [0-9]+\\.[0-9]+\n"))) << version;
+  for (const char* line :
+       {"\nCopyright (C) 2026 The Kavo developers.\n",
+        "\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n",
+        "\nThis is free software: you are free to change and redistribute it.\n",
+        "\nThere is NO WARRANTY, to the extent permitted by law.\n", "VileR, CC BY-SA 4.0",
+        "the Hershey fonts"})
+    EXPECT_NE(version.find(line), std::string::npos) << line;
+}
+
+// The help and the version written where they cannot all go, a full disk
+// here, end as any file that cannot be written: exit code 1, and one line
+// saying why.
+TEST(CommandLine, AFailedWriteOfTheHelpIsAFailure) {
+  for (Command::Kind kind : {Command::kHelp, Command::kVersion}) {
+    SCOPED_TRACE(kind);
+    for (bool full : {true, false}) {
+      std::FILE* out = full ? std::fopen("/dev/full", "w") : std::tmpfile();
+      ASSERT_NE(out, nullptr);
+      std::FILE* err = std::tmpfile();
+      Command command;
+      command.kind = kind;
+      EXPECT_EQ(exporting::runCommandLine(command, out, err), full ? 1 : 0);
+      std::string said(256, '\0');
+      std::rewind(err);
+      said.resize(std::fread(said.data(), 1, said.size(), err));
+      EXPECT_EQ(said, full ? "kavo: write error: No space left on device\n" : "");
+      std::fclose(out);
+      std::fclose(err);
+    }
+  }
 }
 
 }  // namespace

@@ -27,13 +27,16 @@ root=$work/root
 dpkg -x "$deb" "$root"
 for f in usr/bin/kavo usr/share/kavo/X24.BGI usr/share/kavo/DJ500B.BGI usr/share/applications/kavo.desktop \
   usr/share/icons/hicolor/32x32/apps/kavo.png usr/share/icons/hicolor/128x128/apps/kavo.png \
-  usr/share/man/man1/kavo.1.gz usr/share/doc/kavo/copyright; do
+  usr/share/man/man1/kavo.1.gz usr/share/doc/kavo/copyright usr/share/doc/kavo/changelog.gz \
+  usr/share/lintian/overrides/kavo; do
   [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
 desktop-file-validate "$root/usr/share/applications/kavo.desktop" || fail "the desktop entry is not valid"
 file "$root/usr/share/icons/hicolor/128x128/apps/kavo.png" | grep -q 'PNG image data, 128 x 128' ||
   fail "the 128 x 128 icon is not a PNG of that size"
 zcat "$root/usr/share/man/man1/kavo.1.gz" | grep -q '^\.SH EXIT STATUS' || fail "the manual page is not there"
+zcat "$root/usr/share/man/man1/kavo.1.gz" | grep -q '^\.I /usr/share/kavo/X24\.BGI' ||
+  fail "the manual page does not name /usr/share/kavo for the driver files"
 
 kavo=$root/usr/bin/kavo
 ! ldd "$kavo" | grep -q 'not found' || fail "libraries missing: $(ldd "$kavo" | grep 'not found')"
@@ -61,4 +64,9 @@ expect_exit 2 export HOUSE.PLN x.gif
 expect_exit 1 export HOUSE.PLN no-such-directory/x.png
 expect_exit 2 --no-such-option
 expect_exit 2 NOPE.PLN
+got=0
+"$kavo" --help >/dev/full 2>/dev/null || got=$?
+[ "$got" -eq 1 ] || fail "kavo --help to a full disk ended with $got, not 1"
+grep -qx 'Exec=kavo --documents %f' "$root/usr/share/applications/kavo.desktop" ||
+  fail "the desktop entry does not start Kavo in the documents"
 echo "deb_package: the package installs and runs"

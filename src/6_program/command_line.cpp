@@ -1,5 +1,6 @@
 #include "6_program/command_line.h"
 
+#include <getopt.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "1_platform/documents_folder.h"
 #include "4_services/plan_file.h"
 
 namespace kavo::exporting {
@@ -57,37 +59,71 @@ std::optional<int> dpiOf(std::string_view text) {
   return v;
 }
 
-Command parseExport(std::span<const std::string_view> args) {
-  Command c = only(Command::kExport);
-  std::vector<std::string_view> files;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string_view a = args[i];
-    if (a == "--scale") {
-      c.request.toScale = true;
-    } else if (a == "--landscape") {
-      c.request.landscape = true;
-    } else if (a == "--dpi" || a.starts_with("--dpi=")) {
-      std::string_view value;
-      if (a != "--dpi")
-        value = a.substr(6);
-      else if (i + 1 < args.size())
-        value = args[++i];
-      const std::optional<int> dpi = dpiOf(value);
-      if (!dpi)
-        return wrong("--dpi wants a whole number from " + std::to_string(kMinDpi) + " to " +
-                     std::to_string(kMaxDpi));
-      c.request.dpi = *dpi;
-    } else if (a.size() > 1 && a.front() == '-') {
-      return wrong("export has no option " + std::string(a));
-    } else {
-      files.push_back(a);
-    }
+std::string dpiWanted() {
+  return "--dpi wants a whole number from " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi);
+}
+
+// The options, each with the value getopt_long gives for it.
+enum OptionValue {
+  kHelpOption = 'h',
+  kVersionOption = 256,
+  kDocumentsOption,
+  kScaleOption,
+  kLandscapeOption,
+  kDpiOption
+};
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, kHelpOption},
+    {"version", no_argument, nullptr, kVersionOption},
+    {"documents", no_argument, nullptr, kDocumentsOption},
+    {"scale", no_argument, nullptr, kScaleOption},
+    {"landscape", no_argument, nullptr, kLandscapeOption},
+    {"dpi", required_argument, nullptr, kDpiOption},
+    {nullptr, 0, nullptr, 0},
+};
+// '-': the files come back in their place among the options, as value 1,
+// whatever POSIXLY_CORRECT says; ':': a missing value is told apart from an
+// unknown option.
+constexpr char kShortOptions[] = "-:h";
+constexpr int kFile = 1;
+
+std::string nameOf(int value) {
+  if (value == kHelpOption) return "--help";
+  for (const option& o : kOptions)
+    if (o.name && o.val == value) return std::string("--") + o.name;
+  return std::string("-") + static_cast<char>(value);
+}
+
+// What is wrong with the option `given` that getopt_long did not take.
+std::string refusal(std::string_view given, int value) {
+  if (value != 0) {
+    if (value == kDpiOption) return dpiWanted();
+    if (value == kHelpOption || value >= kVersionOption) return nameOf(value) + " takes no value";
+    return "no option -" + std::string(1, static_cast<char>(value));
   }
-  if (files.size() != 2) return wrong("export wants a plan file and a file to write");
+  // A long option that no name starts with, or that several do.
+  if (!given.starts_with("--")) return "no option " + std::string(given);
+  const std::string_view start = given.substr(2, given.find('=') - 2);
+  std::string names;
+  int count = 0;
+  for (const option& o : kOptions)
+    if (o.name && std::string_view(o.name).starts_with(start))
+      names += (count++ ? ", --" : "--") + std::string(o.name);
+  if (count > 1) return std::string(given) + " is short for more than one option: " + names;
+  return "no option " + std::string(given);
+}
+
+Command parseExport(Command c, std::span<const std::string> files) {
+  c.kind = Command::kExport;
+  if (files.size() < 2)
+    return wrong("export wants a plan file and a file to write" +
+                 (files.empty() ? std::string() : ", not only " + files[0]));
+  if (files.size() > 2)
+    return wrong("export wants a plan file and a file to write, not a third: " + files[2]);
   c.request.planPath = files[0];
   c.request.outPath = files[1];
   const std::optional<Format> format = formatOf(files[1]);
-  if (!format) return wrong(std::string(files[1]) + ": the name must end in .png, .pdf or .svg");
+  if (!format) return wrong(files[1] + ": the name must end in .png, .pdf or .svg");
   c.request.format = *format;
   return c;
 }
@@ -117,15 +153,50 @@ bool enterPlanDirectory(Command& c, std::FILE* err) {
 }  // namespace
 
 Command parseCommandLine(std::span<const std::string_view> args) {
-  if (args.empty()) return {};
-  const std::string_view first = args[0];
-  if (first == "export") return parseExport(args.subspan(1));
-  if (args.size() > 1) return wrong("too many arguments");
-  if (first == "--help" || first == "-h") return only(Command::kHelp);
-  if (first == "--version") return only(Command::kVersion);
-  if (first.starts_with("-")) return wrong("no option " + std::string(first));
+  // getopt_long may reorder the arguments it is given: a copy of them.
+  std::vector<std::string> words{"kavo"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
   Command c;
-  c.plan = first;
+  bool help = false, version = false;
+  std::string exportOption;  // the first option that only export has
+  std::vector<std::string> files;
+  opterr = 0;  // the messages are ours
+  optind = 0;  // 0: a fresh start, its state for clusters of short options included
+  for (int value; (value = getopt_long(argc, argv.data(), kShortOptions, kOptions, nullptr)) != -1;) {
+    switch (value) {
+      case kFile: files.push_back(optarg); break;
+      case kHelpOption: help = true; break;
+      case kVersionOption: version = true; break;
+      case kDocumentsOption: c.inDocuments = true; break;
+      case kScaleOption: c.request.toScale = true; break;
+      case kLandscapeOption: c.request.landscape = true; break;
+      case kDpiOption: {
+        const std::optional<int> dpi = dpiOf(optarg);
+        if (!dpi) return wrong(dpiWanted() + ", not " + (*optarg ? optarg : "nothing"));
+        c.request.dpi = *dpi;
+        break;
+      }
+      default: return wrong(refusal(argv[optind - 1], optopt));  // '?' or ':'
+    }
+    const bool onlyExport = value == kScaleOption || value == kLandscapeOption || value == kDpiOption;
+    if (onlyExport && exportOption.empty()) exportOption = nameOf(value);
+  }
+  files.insert(files.end(), words.begin() + optind, words.end());  // those after "--"
+  if (help) return only(Command::kHelp);
+  if (version) return only(Command::kVersion);
+
+  if (!files.empty() && files[0] == "export") {
+    if (c.inDocuments) return wrong("--documents is for starting the window, not for export");
+    return parseExport(std::move(c), std::span<const std::string>(files).subspan(1));
+  }
+  if (!exportOption.empty()) return wrong(exportOption + " is for export only");
+  if (files.size() > 1) return wrong("Kavo opens one plan at a time, not also " + files[1]);
+  if (!files.empty()) c.plan = files[0];
   return c;
 }
 
@@ -136,15 +207,20 @@ bool isPlanFileName(std::string_view name) {
 }
 
 std::string helpText() {
-  return "Usage: kavo [PLAN.PLN]\n"
-         "       kavo export PLAN.PLN OUT.png|OUT.pdf|OUT.svg [--scale] [--landscape] [--dpi N]\n"
+  return "Usage: kavo [--documents] [PLAN.PLN]\n"
+         "       kavo export [--scale] [--landscape] [--dpi N] PLAN.PLN OUT\n"
          "       kavo --help | --version\n"
          "\n"
          "Kavo draws floor plans from the keyboard. Started with a plan, it opens\n"
          "that plan's directory and the plan on the drawing screen; without one it\n"
-         "shows the title and the opening menu.\n"
+         "shows the title and the opening menu, and keeps its files in the current\n"
+         "directory.\n"
+         "  --documents  without a plan, work in the folder Kavo of the documents\n"
+         "               directory instead, made when missing (the desktop's menu\n"
+         "               starts Kavo so)\n"
          "\n"
-         "export draws the plan's printed page without a window, with its footer:\n"
+         "export draws the plan's printed page without a window, with its footer,\n"
+         "into OUT, whose name chooses the format:\n"
          "  OUT.png      the page's dots, as the printer gets them\n"
          "  OUT.pdf      the page in vectors, at its true size\n"
          "  OUT.svg      the same as SVG\n"
@@ -155,20 +231,63 @@ std::string helpText() {
          "), drawn as such a printer draws;\n"
          "               without it, one dot a screen pixel, drawn as the screen shows it\n"
          "\n"
+         "An option may be shortened to any start that is no other's (--land);\n"
+         "\"--\" ends the options.\n"
+         "\n"
          "Exit codes: 0 done, 1 a file could not be written, 2 a wrong command line,\n"
          "a plan that is no plan file or cannot be read whole, or a file to write\n"
-         "that is the plan itself. See kavo(1).\n";
+         "that is the plan itself. See kavo(1).\n"
+         "\n"
+         "Report problems to: " KAVO_CONTACT "\n";
 }
 
-std::string versionText() { return std::string("kavo ") + KAVO_VERSION + "\n"; }
+std::string versionText() {
+  return "kavo " KAVO_VERSION
+         "\n"
+         "Copyright (C) 2026 The Kavo developers.\n"
+         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n"
+         "\n"
+         "Its fonts: The Ultimate Oldschool PC Font Pack by VileR, CC BY-SA 4.0;\n"
+         "the Hershey fonts by Dr. A. V. Hershey. Their terms are in the copyright\n"
+         "file installed with Kavo (share/doc/kavo/copyright).\n";
+}
+
+namespace {
+
+// Writes `text` to `out` to the end; a failed write (a full disk, a closed
+// pipe) is said on `err` and is exit code 1.
+int writeOut(const std::string& text, std::FILE* out, std::FILE* err) {
+  errno = 0;
+  if (std::fputs(text.c_str(), out) >= 0 && std::fflush(out) == 0 && !std::ferror(out)) return 0;
+  std::fprintf(err, "kavo: write error: %s\n", std::strerror(errno ? errno : EIO));
+  return 1;
+}
+
+// Makes the Kavo folder of the documents the current directory; where that
+// cannot be, says why and goes on in the home directory, or where it is.
+void enterDocumentsFolder(std::FILE* err) {
+  std::string why;
+  const std::filesystem::path folder = platform::documentsFolder(why);
+  if (!why.empty()) std::fprintf(err, "kavo: %s\n", why.c_str());
+  if (!folder.empty() && ::chdir(folder.c_str()) != 0)
+    std::fprintf(err, "kavo: %s: %s\n", folder.c_str(), std::strerror(errno));
+}
+
+}  // namespace
 
 std::optional<int> runCommandLine(Command& c, std::FILE* out, std::FILE* err) {
   switch (c.kind) {
     case Command::kStart:
-      if (c.plan.empty() || enterPlanDirectory(c, err)) return std::nullopt;
+      if (c.plan.empty()) {
+        if (c.inDocuments) enterDocumentsFolder(err);
+        return std::nullopt;
+      }
+      if (enterPlanDirectory(c, err)) return std::nullopt;
       return kWrongUse;
-    case Command::kHelp: std::fputs(helpText().c_str(), out); return 0;
-    case Command::kVersion: std::fputs(versionText().c_str(), out); return 0;
+    case Command::kHelp: return writeOut(helpText(), out, err);
+    case Command::kVersion: return writeOut(versionText(), out, err);
     case Command::kWrong:
       std::fprintf(err, "kavo: %s\nTry 'kavo --help'.\n", c.error.c_str());
       return kWrongUse;
