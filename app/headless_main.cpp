@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kavo without a window: runs a key script from start-up, then writes the
 // screen to a PNG file and prints the plan and the sounds. For trying a
 // behaviour from the outside:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kavo in a real window, or on the command line without one (export, help,
 // version; see src/6_program/command_line.h).
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the graphics surface on the 640 x 480 screen.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaying a full plan (1000 elements) on the screen and onto a printer
 // page: one row per element kind and line type, and a plan mixing them all.
 #include <benchmark/benchmark.h>

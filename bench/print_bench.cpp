@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a full plan (1001 elements of every kind the renderer draws):
 // the page drawn in the printer's dots and encoded in its language, at
 // 150 dpi (the laser drivers) and 180 dpi (the 24-pin), and the PDF made

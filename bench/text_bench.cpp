@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of text on the 640 x 480 screen, with the glyph cache cold (emptied
 // before every string) and warm.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the real window's footprint under Xvfb: peak resident memory
 # (VmHWM) and the voluntary context switches of all its threads while it sits
 # idle on the drawing screen, and the lines it writes to standard error.

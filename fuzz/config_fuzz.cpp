@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a settings file as anyone might hand it over. It is read as
 // at start-up, and its colours and owner name are used where the program
 // uses them: the drawing screen, a menu, the printed footer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target, the quick one: a plan file loaded and put through every
 // alter-plan function, without drawing, so that many more plans a second
 // reach the arithmetic on their records.

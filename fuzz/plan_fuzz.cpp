@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a plan file as anyone might hand it over. It is loaded as the
 // program loads it, replayed on the screen and on a printer page, put
 // through every alter-plan function and replayed again; nothing may crash,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plan fuzz targets share: loading a plan from bytes, what must
 // hold of the element table after anything a plan file can do, and every
 // alter-plan function run over a plan.

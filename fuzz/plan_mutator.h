@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A mutator for plan files that knows their records: it changes one field of
 // one 83-byte record at a time, most often to a value at the edge of what
 // the field can hold (0, 1, -1, 255, 16000, 32767, -32768; texts with the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the alter-plan functions do to the element table: mirroring and
 // moving the whole plan, group and element edits, picking, resizing, and
 // purging, on plans holding every kind and on damaged ones.

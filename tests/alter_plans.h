@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plans for the alter-plan tests: one holding every element kind, and the
 // plan file a session loads them from.
 #pragma once

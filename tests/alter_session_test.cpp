@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alter-plan functions from the keyboard: the menu and its hot keys,
 // reversing and moving the plan, group edit, element edit, and view and
 // purge, each with its main and Esc paths, checked in the records and on

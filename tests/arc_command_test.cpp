@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arcs: the angle functions, the arc through three points, and the command
 // that places the ends and pulls out the rim.
 #include <gtest/gtest.h>

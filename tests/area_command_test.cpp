@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Area calculation: shaded, labelled rectangles and the running total in the
 // status bar; nothing is added to the plan.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Circles and ovals: Alt+C with its centre, rim and position steps, and the
 // double-walled oval drawn on the screen and on a page.
 #include "5_commands/circle.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clone command: the last element again, its first point at the cursor.
 #include "5_commands/clone.h"
 

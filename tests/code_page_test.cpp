@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 437: names that are not UTF-8 are read in it, so that every name
 // can stand in a document's title.
 #include "1_platform/code_page.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each form of it asks for, and a plan named on it
 // opened at start-up without the title and the opening menu.
 #include "6_program/command_line.h"

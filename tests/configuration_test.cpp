@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: its bytes, the owner name's encoding, short and
 // unwritable files, and the 6-byte reals of the print corrections.
 #include "3_screen/configuration.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CUPS server of the test's own: its own directory and socket, one queue
 // "kavo" that writes each job to out/job.pdf as it came, made the default.
 // This process is pointed at it while it runs.

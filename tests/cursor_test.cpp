@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor: its arrow, its steps and its speeds.
 #include "3_screen/cursor.h"
 

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that cpack makes, checked by lintian with its pedantic
 # and informational tags shown: any error or warning fails. The package's
 # own overrides (dist/lintian-overrides) answer the tags that stay, each

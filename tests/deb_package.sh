@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: built with cpack, unpacked with dpkg -x into an empty
 # directory tree, and run from there against the system's libraries: the
 # version, exports of a plan, and the exit codes of the command line.

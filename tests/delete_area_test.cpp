@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delete area: a cleared-area element that wipes what was drawn before it
 // inside its rectangle, and nothing drawn after it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dimensions: the length texts, the measured line on the screen and on a
 // printer page, and the Alt+D command.
 #include "2_plan/dimension.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder Kavo works in when started from the desktop's menu: the user's
 // documents directory as the desktop records it, read without a shell, and
 // the fall-backs when there is none.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Doors: the door symbol on the screen and on a printer page, and the door
 // command's three phases.
 #include "2_plan/door.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-program sessions on the drawing screen: key script in, plan and
 // screen out.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavo export: a plan's printed page as PNG, PDF and SVG, checked against
 // the screen replay, the print job's own page, and the page read back by
 // poppler.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plans whose records hold values at the ends of their fields: loaded byte
 // for byte, then drawn, printed, exported and altered without overflow (the
 // sanitizer build of this suite aborts on any). Where such shapes meet the

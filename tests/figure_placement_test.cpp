@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing figures: the figure menu, dragging, turning and sizing, anchoring,
 // and copying or moving a figure already in the plan.
 #include "5_commands/figure_placement.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure library: the scripts' extents in every orientation, the size
 // rule, sizes read from the element, the state a script leaves, printing,
 // undo, and golden sheets of every figure.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full plan: the 1001st element is refused with a beep and a message, and
 // nothing is drawn or replaced, so the table holds exactly what a save keeps.
 #include <gtest/gtest.h>

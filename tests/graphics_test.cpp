@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-exact checks of the graphics surface on small surfaces.
 #include "1_platform/graphics.h"
 

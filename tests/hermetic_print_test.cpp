@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The suite's print jobs reach no printer of the machine it runs on: a
 // default printer set up as a desktop sets one up receives nothing from a
 // session that prints, under the setting every test runs with.

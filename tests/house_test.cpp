@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One small house drawn from the keyboard with every building command, on
 // the screen and printed onto a 24-pin page: the picture a user sees.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An installed Kavo finds the driver files it ships: installed into a
 # temporary prefix, the printer menus of a program run from there, in an
 # empty directory, show the X24 and DeskJet drivers as a directory holding

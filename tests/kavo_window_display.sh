@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kavo and its display: with none it says so and exits 1; when the X server
 # goes away under a modified plan, the plan is in a recovery file and the
 # exit code is 1; a machine's sound, or its lack, leaves standard error quiet.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The picture in the real window is always whole and centred, at the largest
 # scale that fits: on the first window (the largest whole multiple of
 # 640 x 480 the screen has room for, titled Kavo, with an icon), full screen

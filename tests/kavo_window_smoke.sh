@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives Kavo in its real window under Xvfb: draw a line with the keypad,
 # then close the window as a window manager would. The unsaved plan must be
 # in a recovery file. Usage: kavo_window_smoke.sh KAVO WMCLOSE

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the platform seam narrow, SDL known to one file only, and the
 // folders of src/ in their layers: an include never points up.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printers of the machine the tests run on, and the setting that keeps
 // the suite away from them.
 #pragma once

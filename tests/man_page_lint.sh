@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page as the build fills it in: mandoc's lint finds nothing in
 # it, down to matters of style, and it names the directory the driver files
 # are installed to. Skipped where mandoc is not installed (tools/setup.sh

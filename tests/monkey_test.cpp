@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: random keys over every screen of the program (menus, file
 // selection, every command, the alter-plan functions, printing to files, the
 // colour menu, the tutorial), with the table's invariants checked every time

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a printed page lies inside what a printer can print on its paper:
 // at the corner of that area, moved back only as far as its blank edges
 // allow, and what is cut part by part when it is too large.

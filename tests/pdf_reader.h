@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a PDF page back as dots, the way a viewer shows it, through
 // poppler's pdftoppm: an independent check of the PDFs the drivers write.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file selection screen and plan files: listing, choosing and typing
 // names, saving whole or not at all, and loading damaged files safely.
 #include <fcntl.h>

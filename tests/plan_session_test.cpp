@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-program sessions through the text screens: start-up, the opening
 // and option menus, and saving, loading and deleting plans.
 #include <gtest/gtest.h>

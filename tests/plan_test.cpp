@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element record, the element table and its growth, units and the
 // status-bar texts.
 #include <gtest/gtest.h>

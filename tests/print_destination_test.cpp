@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LPT 1 prints on the system's default printer, through a CUPS server of
 // the test's own: the page arrives as a PDF of vectors, inside the edges the
 // printer says it can print on and at its true size, and the printer is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing in tests: a temporary directory with the driver files, no CUPS
 // server unless a test starts its own, and a plan put on a printer's page.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command from the drawing screen: its Esc paths, the files it
 // leaves, the option menu's printer settings, and real printing through a
 // CUPS server of the test's own.

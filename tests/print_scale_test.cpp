@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printed to scale, a plan measures true on the PDF page: at 1/8 inch per
 // foot a 96-pixel line is an inch, at 1:100 a 40-pixel line is 10 mm, on
 // every printer and in both orientations. The page as a whole is checked

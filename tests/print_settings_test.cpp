@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode numbers and page factors each printer, orientation, port and
 // scale gives, and the files the print job and the drivers pass each other.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer menus on the text screen: their items and marks, with and
 // without the driver files, the choices they make, their help and Esc.
 #include "5_commands/printer_menus.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each printer language read back into dots by an independent reader must
 // give exactly the page that was drawn, on letter and wide paper, in
 // portrait and landscape.

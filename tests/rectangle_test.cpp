@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangles: Alt+R and what its ending key makes, and the double-walled and
 // framing rectangles drawn on the screen and on a page.
 #include "5_commands/rectangle.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing elements from their records, on the screen and on a printer page.
 #include "2_plan/renderer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How every file is written (1_platform/safe_write.h): a process killed at any
 // moment leaves each file whole (the old or the new) or not there at all;
 // a replacement keeps the file's links, mode and owner; names of the

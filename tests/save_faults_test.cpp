@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each system call of a write fails in turn, with each kind of failure, on a
 // file system with unnamed temporary files and on one without: the file on
 // the disk stays as it was (or, when only the flush of the directory failed,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing screen opened on an empty plan, with helpers to put elements
 // straight into the table.
 #pragma once

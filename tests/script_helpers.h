@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers the session tests share: key scripts that move the cursor,
 // and counting pixels on a screen.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the whole program headless from start-up on a key script, then lets a
 // test look at everything: the plan, the drawing state, the sounds, the screen.
 #pragma once

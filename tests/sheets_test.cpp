@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The primitives and fonts sheets, checked against golden images.
 // Regenerate after an intended change with:
 //   KAVO_UPDATE_GOLDEN=1 ./build/tests/kavo_tests --gtest_filter='Sheets.*'

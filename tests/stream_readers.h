@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readers for the printer streams the drivers write: each turns a stream
 // back into the dots it would print, so a test can compare them with the
 // page that was drawn. They know only the commands our drivers send and

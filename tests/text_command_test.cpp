@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text command: its line editor on the graphics screen, and the text
 // element it appends.
 #include <gtest/gtest.h>

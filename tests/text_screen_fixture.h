@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text screen of a fresh program, with keys from a script, for the
 // windows, prompts and menus.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text: the Small font's pixel glyphs at its smallest sizes, and the cache of
 // stroked glyphs.
 #include <gtest/gtest.h>

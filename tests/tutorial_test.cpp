@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial: nine pages over a real plan, the keyboard narrowed page by page.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vectors of an exported page against the pixels: every primitive drawn
 // on a surface with a cairo sink, the vectors rendered without smoothing at
 // one pixel a device pixel, must cover the pixels the raster lit.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walls: the wall spacing chooser, the chain of segments Alt+W builds, and
 // the wall pieces drawn on the screen and on a page.
 #include "5_commands/walls.h"

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Types into the real window on French (AZERTY) and German (QWERTZ)
 # keyboards and checks the codes that arrive: characters are those printed on
 # the keys, Alt and Ctrl follow the printed letter, the keypad stays digits.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Types into the real SDL window under Xvfb with xdotool and checks the DOS
 # codes that arrive (Alt+Enter switches the window and gives none), read
 # through timed waits that run out while no key comes.

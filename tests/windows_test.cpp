@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pop-up windows, key prompts and the numbered menu on the text screen.
 #include <gtest/gtest.h>
 

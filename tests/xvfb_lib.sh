@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests: a private X server and a few helpers.
 work=$(mktemp -d)
 app=

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time converter: renders the PC bitmap fonts with FreeType and reads the
 // Hershey stroke fonts, then writes them as C++ tables so that the program
 // needs no font files at run time.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each for a while, starting from
 # the seed corpora in fuzz/corpus (copied, so the repository is not changed).
 # The plan targets mutate plans record by record (fuzz/plan_mutator.h):

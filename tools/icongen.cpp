@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon (src/1_platform/icon.h) as a PNG file for the
 // desktop, at build time:  icongen SCALE OUT.png  makes it SCALE x 32 pixels.
 #include <cstdio>

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Kavo needs to build, run and test, if missing.
 set -e
 packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev libx11-dev

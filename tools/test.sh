@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kavo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Kavo and runs the whole test suite, then again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets.
 set -e

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A backend without a window, for tests: keys come from a script, tones are
 // recorded instead of played, time is virtual (waits, tones and pauses take
 // none), and the display can be written to a PNG file at any point (see

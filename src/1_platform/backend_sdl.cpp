@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL2 backend: the window, the keyboard and the tones.
 //
 // The picture is drawn into the window's own surface by our nearest-neighbour

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window: SDL2 video, keyboard and audio. This header names no SDL
 // type, so only backend_sdl.cpp includes SDL.
 #pragma once

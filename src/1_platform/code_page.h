@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 437, the character set of the PC's text screen and of DOS file
 // names, and text in it made fit for places that want UTF-8.
 #pragma once

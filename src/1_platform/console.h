@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 80 x 25 text console: cells of a code page 437 character and an
 // attribute (foreground + 16 x background), an active window, a cursor.
 // Coordinates are 1-based (column, row); cursor positions are relative to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where Kavo works when it is started from the desktop's menu, which starts
 // programs in the home directory: a folder "Kavo" in the user's documents,
 // so that plans, the settings file, printed pages and recovery plans do not

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyph tables generated at build time from Debian's font packages
 // (tools/fontgen.cpp): the 8 x 8 and 8 x 16 PC fonts in code page 437, and the
 // Hershey roman simplex (Small) and triplex (Triplex) stroke fonts.

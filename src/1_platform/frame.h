@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture a monitor would show: the display composed into an indexed
 // image with its 16-colour palette, for a window or a PNG file.
 #pragma once

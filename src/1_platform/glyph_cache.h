@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of stroked glyphs as drawn at a few fonts and sizes, kept in a
 // surface's scratch memory. Internal to the graphics surface.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device state, pixels, lines and rectangles.
 #include "1_platform/graphics.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics surface: a 16-colour indexed framebuffer and the drawing state
 // and primitives the program draws with, on the screen or on a printer page.
 //

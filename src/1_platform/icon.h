@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: a floor plan in the standard colours, walls in white
 // on blue, a door gap, the red cross hairs of the drawing cursor. The window
 // shows it; at build time it becomes the desktop's PNG icons.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codes of the keys the program reads: one byte each, the character,
 // or for an extended key its scan code (read after a 0 byte). Both share one
 // code space, so Up (72) is also "H" wherever codes are compared.

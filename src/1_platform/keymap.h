@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translation from a key press to the DOS byte codes the program reads:
 // a character, or 0 followed by the PC scan code.
 //

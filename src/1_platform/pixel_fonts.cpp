@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel glyphs of the Small font's smallest sizes, drawn here as rows of
 // '#' (lit) and '.' (dark). Each block lists its characters, then the rows of
 // those glyphs side by side, one space between neighbouring glyphs; the first

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text drawn on the pixel grid. Below about seven pixels a scaled stroke
 // glyph loses its holes and dots (e turns into a, a decimal point vanishes),
 // so the Small font switches to these hand-made glyphs at its smallest sizes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where primitives touch device memory: clipping, the write
 // mode and the once-per-shape rule. Internal to the graphics surface.
 #pragma once

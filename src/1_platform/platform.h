@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform: everything the program reaches the outside through. The rest
 // of the program includes this header (and graphics.h, console.h) only.
 //

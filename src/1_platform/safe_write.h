@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file so that it is either written whole or not at all. Every
 // file the program writes goes through here.
 //

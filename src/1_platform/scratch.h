@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory the primitives reuse from call to call: the marks that let a shape
 // plot each pixel once, and the rasterised glyphs of the stroked fonts.
 // Internal to the graphics surface.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on the graphics surface: the 8 x 8 bitmap font and the stroked Small
 // and Triplex fonts, horizontal or reading upwards.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a surface tells a listener about every shape drawn on it, besides
 // lighting its pixels: the shape in absolute device pixels with the state
 // that decides its look. An export turns these calls into a PDF or SVG page,

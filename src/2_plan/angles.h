@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Angles of vectors, as the arcs and the status bar's line angle use them.
 #pragma once
 

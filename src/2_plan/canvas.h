@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What drawing an element needs, and nothing of the program around it: the
 // device's drawing state, the page transform, the settings that change how
 // an element looks, and the drawing cursor.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dimensions: a measured line between two points with ticks, arrowheads when
 // there is room, and its length written in a gap in the middle. The length
 // is never stored: it is measured each time the dimension is drawn, so it

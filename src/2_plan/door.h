@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Doors: the plan symbol of a hinged door. The quarter disc the leaf sweeps
 // is cleared and outlined, the open leaf is doubled, the wall line across
 // the doorway is erased, and at fine scales the width is written beside it.

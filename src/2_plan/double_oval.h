@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 254, the double-walled oval: the ellipse, and a second one about the
 // same centre with both radii smaller by the spacing in the text.
 #pragma once

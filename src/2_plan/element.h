@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan element: one fixed 83-byte record per drawing operation. The same
 // bytes are the records of a plan file, so the layout is exact: packed,
 // little-endian, fields in this order.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure library: 21 pieces of furniture and fixtures. A plan keeps one
 // element per figure (kind 50 + 5 x figure + variant, the anchor in X1, Y1,
 // the size factor in Text); the figure itself is drawn again each time from

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an element is drawn with: the colour that stands for the drawing
 // colour, and whether it goes to the screen or to a printer page.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every element kind in one table: how the renderer draws it and how undo
 // takes it off the screen. A kind not in the table draws nothing and undo
 // refuses it. A new kind is a new row with its shape function.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two compound rectangles: a double-walled rectangle (a room drawn with
 // its wall thickness) and a framing rectangle (a wall seen from above with
 // its studs). Sizes are worked out in drawing-area pixels; only the corners

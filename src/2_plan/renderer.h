@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one drawing path: any element, drawn with an ink, on the screen or a
 // printer page. Replays, undo, and later highlights and previews all draw
 // through draw().

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element table: slot 0 the plan header, slots 1 onwards the elements in
 // drawing order, ended by an end marker. Slots are allocated in batches of 51
 // and always at least one beyond the end marker.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing a stroked font to a height and width in device pixels, for text on
 // printer pages: printed element texts, and the print job's footer and labels.
 #pragma once

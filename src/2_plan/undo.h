@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alt+U takes the last element off the plan and the screen; Shift+Alt+U puts
 // the element taken off last back as the newest element.
 #pragma once

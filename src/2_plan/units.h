@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a drawing-area pixel stands for, and the print transform.
 //
 // A pixel is ScaleFactor inches (USA) or 25 x ScaleFactor millimetres

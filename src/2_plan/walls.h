@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wall segments: two parallel faces `spacing` pixels apart (the number in the
 // element's text), the second face on the right-hand side of the direction of
 // travel, closed by a cap at the end. The kind says how a segment joins the

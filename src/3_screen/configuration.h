@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record: printer, measurement system, the eleven screen colours
 // and the owner's name. 104 bytes, kept byte for byte in the settings file
 // Kavo25.Cfg in the current directory, except that the file stores each

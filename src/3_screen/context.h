@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All run-time state of the program, owned by one context: the platform it
 // draws and reads keys through, the settings, the plan, and the drawing
 // screen. A test starts from a fresh one.

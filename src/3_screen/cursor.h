@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard cursor: an arrow whose body points towards the centre of the
 // viewport, and full-screen cross hairs, both drawn in exclusive-or so that a
 // second drawing at the same point removes them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ways the program ends: both leave through ProgramExit, which the
 // run as a whole catches.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading keys into the shared key variable, the one the drawing loop and
 // every command and prompt reads into.
 #pragma once

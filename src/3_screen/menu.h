@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered menu driver behind the opening, option, colour and printer
 // menus: up to nine items, chosen with the arrows and Enter or by a digit.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the print command keeps between printouts: whether to print to
 // scale, the printer device chosen for the next printout, and the printer
 // drivers installed so far.

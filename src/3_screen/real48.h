@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 6-byte real of the settings file: byte 0 the exponent e (0 means the
 // value 0), otherwise (-1)^s x 2^(e - 129) x (1 + m / 2^39), s being the top
 // bit of byte 5 and m the other 39 bits of bytes 1 to 5, little-endian.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing screen's layout: the drawing area (0, 0)-(639, 469), a
 // separator at y = 470 and a one-row status bar of five boxes at y = 472:
 //

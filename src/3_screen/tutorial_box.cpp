@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "3_screen/tutorial_box.h"
 
 #include "2_plan/renderer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial's message box on the drawing screen: up to 15 lines of text
 // in a white box with a thick double frame.
 #pragma once

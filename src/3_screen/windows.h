@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pop-up windows on the 80 x 25 text screen, kept as a stack: a window saves
 // the cells it covers, with the cursor and attribute of the window under it,
 // and gives them back exactly when it closes. Entry 0 is the base (the whole

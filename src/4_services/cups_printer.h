@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's printers through CUPS: the default printer, or why there is
 // none, its state, the edges of its paper it cannot print on, and sending it
 // a PDF. Which server is asked follows CUPS's own settings (CUPS_SERVER,

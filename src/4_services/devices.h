@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer devices of the graphics system: drivers installed by name and
 // the page each one opens for a mode number.
 //

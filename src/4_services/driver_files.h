@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small files the program and the printer drivers pass each other in
 // the current directory, and the driver description files.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ESC/P (9-pin) and ESC/P2 (24-pin) streams.
 #include <algorithm>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file selection screen: the plan files of the current directory in a
 // grid of eight columns, chosen with the cursor keys and Enter or by typing
 // a name. Names are DOS names (at most eight characters, extension .PLN);

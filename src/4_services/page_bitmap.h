@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printed page as the printer sees it: one bit a dot, rows of bytes with
 // the leftmost dot in the top bit, as the printer languages send them.
 #pragma once

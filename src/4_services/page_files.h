@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printed page kept in the current directory: its PDF and its printer
 // stream under one free name, NAME.PDF and NAME.PRN, never over a file that
 // is there already. Both are written whole before either gets its name, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a printed page lies on a printer's paper. A printer cannot print at
 // the very edges of its paper: the page goes inside the edges it can print
 // on, at its true size, its corner at the corner of that area, or moved back

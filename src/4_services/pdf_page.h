@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PDF of one printed page at its true size: the page's dots in black, each
 // dot 1/dpi inch, on a page of the paper's size in inches.
 #pragma once

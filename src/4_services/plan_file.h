@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plan files: the element table written record by record, 83 bytes each:
 // the header, the elements, and an end record. Loading, saving and deleting
 // start from the file selection screen.

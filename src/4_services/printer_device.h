@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our printer drivers behind the graphics system's device interface: opening
 // a device gives a blank page of the printer's dots that every drawing call
 // draws on; closing it prints the page. A page for a printer of the system

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight printer codes of the settings, and how each one prints: the
 // driver, the mode number its device is opened with, and the page factors
 // that turn drawing-area pixels into the printer's dots.

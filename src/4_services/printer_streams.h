@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer languages: a page, as it lies on the paper, turned into the
 // bytes a printer of each kind prints it from. Blank stretches of paper are
 // fed past without sending dots; each stream ends by ejecting the page.

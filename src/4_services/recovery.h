@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan saved when the window is closed (or the program is told to end)
 // with unsaved work: a plan file under a free name. It goes to the current
 // directory, where plans live; when that cannot be written, to the user's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the alter-plan functions share: showing the element being worked on
 // in the prompt colour, and the keys that move their cursor.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Altering a plan that is drawn: Ctrl+F10 shows a menu of six functions,
 // Ctrl+F1 to Ctrl+F6 run them directly. The first three act on the whole
 // plan: a mirror image left to right, one top to bottom, and moving it all

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arcs through three points: the user places the two ends, then pulls the
 // rim out with the cursor while the arc follows it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Area calculation: the user lays rectangles over the plan; each is shaded
 // and labelled with its area, and the status bar keeps the running total.
 // Nothing is added to the plan; the shading goes with the replay at the end.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes of a page drawn as cairo paths: what an exported PDF or SVG
 // holds. Lines, curves and fills stay lines, curves and fills; stroked text
 // keeps its strokes; text drawn from pixel glyphs becomes small squares.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circle command (Alt+C): the centre, then the rim pulled out with the
 // cursor (each radius follows its own axis, so the cursor sits on the corner
 // of the ellipse's bounding box), then the finished shape moved to its place.

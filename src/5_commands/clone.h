@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clone command (=): the last element of the plan again, at a place the
 // user chooses with the cursor. Repeated, it clones the clone.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every drawing command shares: reading its keys, moving the cursor by
 // them, and its three prompt lines.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Element edit: the user puts the cursor on an element and presses TAB
 // until the right one is highlighted (elements that share a spot come in
 // plan order), and Enter selects it. Then the cursor keys drag it, + and -

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plan exported without a window: its printed page as a PNG picture, or as
 // a PDF or SVG of vectors, with the footer and, to scale, the scale label.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alt+F drops a pre-drawn figure onto the plan: a menu of all 21 figures,
 // then the chosen one follows the cursor, TAB turns it, + and - size it, and
 // Enter anchors it. Shift+Alt+F picks the figure under the cursor instead and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Group edit: the user drags open an area, every element inside it is
 // highlighted, and a box the size of the area then follows the cursor keys.
 // Shift+Enter moves the group by the box's offset, Ctrl+Enter appends a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line editor of the text command, without its drawing: the text, the
 // caret and what each key does to them.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines and erase lines: the first press of Enter, L or E takes the start,
 // the second appends the element; the key of the second press decides the
 // kind. There is no rubber band: the status bar measures meanwhile.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page a print job sends to a printer of the system: the shapes drawn on
 // the printer's page, heard as they are drawn, then laid on one sheet of
 // paper as a PDF of lines, curves and strokes at their true size. The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The changes the alter-plan functions make to the element table, apart
 // from the keys and the screen: mirroring and moving the whole plan, moving,
 // copying and deleting a group, picking, moving and resizing one element.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check every command makes before it draws a new element: a plan holds
 // at most 1000 elements, and a refused element is neither drawn nor stored.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command: the printer's state, the settings menus, and the print
 // job that replays the plan onto the printer's page with its footer and
 // scale label.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer settings on the text screen: the current printer confirmed or
 // changed, the driver files' extra printers, the laser resolution, and
 // whether to print to scale. Each menu returns the user's last choice:

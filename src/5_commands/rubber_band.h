@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape a command pulls out with the cursor: drawn dotted in the drawing
 // colour, and taken off by drawing it again in colour 0 with the current line
 // type (which may wipe a little more than was drawn, or leave gaps in other

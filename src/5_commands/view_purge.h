@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View and purge: the plan replayed in the order it was drawn, up to the
 // current element, which is highlighted, with its number and category in
 // the status bar. - and + step back and forth, Home, End, PgUp and PgDn

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "5_commands/wall_spacing.h"
 
 #include "1_platform/key_codes.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall spacing: how far apart the two faces of a double wall are drawn,
 // 2 to 36 pixels. The chooser is a small box in the middle of the screen
 // with two sample lines that move apart and together; the box stays on the

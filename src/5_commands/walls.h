@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall command (Alt+W): the wall spacing first, then a chain of wall
 // segments from corner to corner. Each Enter after the start point appends
 // one segment; the kind of each one after the first says how it turns from

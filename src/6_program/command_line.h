@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, read by getopt_long: options may come before
 // or after the files, a long option may be shortened to any start that is
 // no other's, and "--" ends the options.

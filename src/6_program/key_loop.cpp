@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key tables of the drawing screen. Plain keys are dispatched by their
 // upper-cased character, extended keys by their scan code; a key missing from
 // its table beeps. Each command reads the key that started it from the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing screen's key loop: read a key, take the cursor off, run the
 // key's command from the two key tables, put the cursor back and refresh
 // the status bar.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening menu, the hub between start-up, plans and options: a new plan,
 // a plan from the disk, the tutorial, or the option menu; Esc asks whether to
 // quit. It returns only with the drawing screen open on a plan.

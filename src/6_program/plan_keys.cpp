@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "6_program/plan_keys.h"
 
 #include "1_platform/key_codes.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing screen's keys that leave the plan for the text screens or
 // replace it: load, save, delete a file, a new plan, abandon, leave. Every
 // question that offers to save first keeps the plan on the screen when the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial: the ordinary drawing screen on a real, empty plan, with a
 // boxed page of instructions over the drawing area and the keyboard narrowed,
 // page by page, to the keys the page talks about. Nine pages, stepped with

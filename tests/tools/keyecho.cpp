@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the real window and prints the DOS byte codes of every key typed,
 // one line per key press, until Esc; then whether a timed wait for a key ran
 // out on the way. The window tests drive it.

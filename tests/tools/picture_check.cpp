@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the picture a real window shows with a golden image: the window's
 // pixels where Kavo puts its 640 x 480 picture (the place fitPicture gives
 // for the window's size) against the golden image's colours, each golden

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a screenshot of a window and describes where its picture is: the
 // window's size, the box around everything not black, and the lowest row of
 // that box holding a dark blue pixel (the status bar's text and line), so a
