@@ -8,8 +8,7 @@
 // NAME.actual.png; with KAVO_UPDATE_GOLDEN=1 it writes the golden image.
 // Pictures are written in the 16 standard colours.
 // Usage: picture_check WINDOW-ID GOLDEN.png
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "window_image.h"
 #undef KeyPress  // an Xlib macro; frame.h's headers use the name
 
 #include <cstdio>
@@ -50,19 +49,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string golden = argv[2];
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "picture_check: no display\n");
-    return 1;
-  }
-  const Window window = std::strtoul(argv[1], nullptr, 0);
+  Display* display = nullptr;
   XWindowAttributes a;
-  if (!XGetWindowAttributes(display, window, &a)) return 1;
-  XImage* image = XGetImage(display, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) {
-    std::fprintf(stderr, "picture_check: cannot read the window\n");
-    return 1;
-  }
+  XImage* image = kavo::test::readWindow("picture_check", argv[1], display, a);
+  if (!image) return 1;
   const kavo::platform::PictureRect r = kavo::platform::fitPicture(a.width, a.height);
   auto seen = [&](int x, int y) {  // the window's pixel (x, y) of the picture
     const unsigned long p = XGetPixel(image, r.x + x, r.y + y);

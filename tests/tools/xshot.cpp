@@ -6,14 +6,14 @@
 // window test can tell a whole, centred picture from a shifted or cropped one.
 // Usage: xshot WINDOW-ID [SHOT.png]
 // Prints: WIDTH HEIGHT BOX-X BOX-Y BOX-WIDTH BOX-HEIGHT LOWEST-BLUE-ROW
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "window_image.h"
 
 namespace {
 
@@ -49,19 +49,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: xshot WINDOW-ID [SHOT.png]\n");
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "xshot: no display\n");
-    return 1;
-  }
-  const Window window = std::strtoul(argv[1], nullptr, 0);
+  Display* display = nullptr;
   XWindowAttributes a;
-  if (!XGetWindowAttributes(display, window, &a)) return 1;
-  XImage* image = XGetImage(display, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) {
-    std::fprintf(stderr, "xshot: cannot read the window\n");
-    return 1;
-  }
+  XImage* image = kavo::test::readWindow("xshot", argv[1], display, a);
+  if (!image) return 1;
   const int w = a.width, h = a.height;
   std::vector<Rgb> pixels(static_cast<size_t>(w) * h);
   int x0 = w, y0 = h, x1 = -1, y1 = -1, blue = -1;
