@@ -72,6 +72,26 @@ TEST(CommandLine, EachFormAsksForItsCommand) {
       {{"export", "H.PLN", "h.png", "--dpi="},
        Command::kWrong,
        "--dpi wants a whole number from 20 to 600, not nothing"},
+      {{"export", "--thumbnail", "256", "/tmp/a plan.pln", "/tmp/thumb-XXXX"},
+       Command::kExport,
+       "/tmp/thumb-XXXX"},
+      {{"export", "--thu=16", "H.PLN", "h.png"}, Command::kExport, "h.png"},
+      {{"export", "H.PLN", "h.png", "--thumbnail", "15"},
+       Command::kWrong,
+       "--thumbnail wants a size in pixels from 16 to 1024, not 15"},
+      {{"export", "H.PLN", "h.png", "--thumbnail", "1025"},
+       Command::kWrong,
+       "--thumbnail wants a size in pixels from 16 to 1024, not 1025"},
+      {{"export", "H.PLN", "h.png", "--thumbnail"},
+       Command::kWrong,
+       "--thumbnail wants a size in pixels from 16 to 1024"},
+      {{"export", "--thumbnail", "128", "--dpi", "100", "H.PLN", "h.png"},
+       Command::kWrong,
+       "--thumbnail draws the plan alone, without --scale, --landscape or --dpi"},
+      {{"export", "--thumbnail", "128", "--scale", "H.PLN", "h.png"},
+       Command::kWrong,
+       "--thumbnail draws the plan alone, without --scale, --landscape or --dpi"},
+      {{"--thumbnail", "128", "house.pln"}, Command::kWrong, "--thumbnail is for export only"},
       {{"export", "H.PLN", "h.png", "--colour"}, Command::kWrong, "no option --colour"},
       {{"export", "H.PLN", "h.png", "--scale=yes"}, Command::kWrong, "--scale takes no value"},
       {{"export", "--documents", "H.PLN", "h.png"},
@@ -117,6 +137,12 @@ TEST(CommandLine, EachFormAsksForItsCommand) {
   EXPECT_TRUE(s.request.toScale);
   EXPECT_TRUE(s.request.landscape);
   EXPECT_EQ(s.request.dpi, 20);
+  // A thumbnail is a PNG whatever the name the file manager gives it.
+  const std::vector<std::string_view> thumbnail = {"export", "--thumbnail", "128", "H.PLN", "/tmp/t.tmp"};
+  const Command t = exporting::parseCommandLine(thumbnail);
+  EXPECT_EQ(t.request.thumbnail_px, 128);
+  EXPECT_EQ(t.request.format, Format::kPng);
+  EXPECT_EQ(s.request.thumbnail_px, 0);
   EXPECT_TRUE(exporting::parseCommandLine(std::vector<std::string_view>{"--documents"}).inDocuments);
   EXPECT_FALSE(exporting::parseCommandLine(std::vector<std::string_view>{"house.pln"}).inDocuments);
 }

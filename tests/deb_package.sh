@@ -29,6 +29,9 @@ root=$work/root
 dpkg -x "$deb" "$root"
 for f in usr/bin/kavo usr/share/kavo/X24.BGI usr/share/kavo/DJ500B.BGI usr/share/applications/kavo.desktop \
   usr/share/icons/hicolor/32x32/apps/kavo.png usr/share/icons/hicolor/128x128/apps/kavo.png \
+  usr/share/icons/hicolor/16x16/apps/kavo.png usr/share/icons/hicolor/256x256/apps/kavo.png \
+  usr/share/icons/hicolor/scalable/apps/kavo.svg usr/share/mime/packages/kavo.xml \
+  usr/share/thumbnailers/kavo.thumbnailer \
   usr/share/man/man1/kavo.1.gz usr/share/doc/kavo/copyright usr/share/doc/kavo/changelog.gz \
   usr/share/lintian/overrides/kavo; do
   [ -f "$root/$f" ] || fail "the package lacks /$f"

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "1_platform/frame.h"
+#include "1_platform/rgb_image.h"
 #include "3_screen/configuration.h"
 #include "4_services/plan_file.h"
 #include "5_commands/export_page.h"
@@ -113,6 +115,84 @@ TEST_F(Export, PngAtAPrintersDpiIsThePrintersPage) {
       for (int x = 0; x < png.width; ++x)
         differing += (png.pixels[static_cast<size_t>(y) * png.width + x] != 0) != printed.at(x, y);
     EXPECT_EQ(differing, 0);
+  }
+}
+
+// A thumbnail is the drawing alone, cut to what is drawn with a margin of a
+// twentieth of its longer side and fitted to the size asked for, written as
+// a PNG whatever the file's name: dark where the printed page has the plan,
+// and paper where it has nothing.
+TEST_F(Export, AThumbnailIsTheDrawingFittedToItsSize) {
+  // At 80 dpi full size a page dot is a drawing-area pixel, drawn as the
+  // printers draw.
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "page.png", .format = Format::kPng, .dpi = 80});
+  platform::Frame page;
+  ASSERT_TRUE(platform::readPng("page.png", page));
+  constexpr int kAreaWidth = 640, kAreaHeight = 470;
+  const auto drawn = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < kAreaWidth && y < kAreaHeight &&
+           page.pixels[static_cast<size_t>(y) * page.width + x] != 0;
+  };
+  int left = kAreaWidth, top = kAreaHeight, right = 0, bottom = 0;
+  for (int y = 0; y < kAreaHeight; ++y)
+    for (int x = 0; x < kAreaWidth; ++x)
+      if (drawn(x, y))
+        left = std::min(left, x), right = std::max(right, x + 1), top = std::min(top, y),
+        bottom = std::max(bottom, y + 1);
+  const int margin = std::max(right - left, bottom - top) / 20;
+  left = std::max(0, left - margin), top = std::max(0, top - margin);
+  right = std::min(kAreaWidth, right + margin), bottom = std::min(kAreaHeight, bottom + margin);
+  const double aspect = static_cast<double>(right - left) / (bottom - top);
+
+  for (const int size : {16, 128, 256, 1024}) {
+    SCOPED_TRACE(size);
+    exportHouse({.planPath = "HOUSE.PLN", .outPath = "thumbnail.tmp", .thumbnail_px = size});
+    platform::RgbImage t;
+    ASSERT_TRUE(platform::readPng("thumbnail.tmp", t));
+    ASSERT_EQ(std::max(t.width, t.height), size);
+    EXPECT_NEAR(static_cast<double>(t.width) / t.height, aspect, 0.01 + 2.0 / size);
+    // Pixel for pixel at the file managers' usual sizes; larger, the texts
+    // are drawn smaller than the page's, as a finer printer draws them.
+    if (size != 128 && size != 256) continue;
+    // Page dots a thumbnail pixel spans. Texts are sized for the dots they
+    // are drawn in, so their ends may lie up to a letter (8 dots) from the
+    // page's; lines lie where the page has them, a pixel wide.
+    const double step = static_cast<double>(right - left) / t.width;
+    const int near = static_cast<int>(std::ceil(step)) + 8;
+    const auto drawnNear = [&](double sx, double sy) {
+      for (int dy = -near; dy <= near; ++dy)
+        for (int dx = -near; dx <= near; ++dx)
+          if (drawn(static_cast<int>(sx) + dx, static_cast<int>(sy) + dy)) return true;
+      return false;
+    };
+    int dark = 0;
+    for (int y = 0; y < t.height; ++y)
+      for (int x = 0; x < t.width; ++x) {
+        const platform::Rgb c = t.at(x, y);
+        ASSERT_TRUE(c.r == c.g && c.g == c.b) << "a colour at (" << x << ", " << y << ")";
+        if (c.r > 160) continue;
+        ++dark;
+        ASSERT_TRUE(drawnNear(left + (x + 0.5) * step, top + (y + 0.5) * step))
+            << "dark at (" << x << ", " << y << ") where nothing is drawn";
+      }
+    // Every line of the plan shows: each dot of the page darkens the
+    // thumbnail where it falls, a line a pixel wide split evenly between two
+    // pixels to the grey of half the light (188) in both; a text's end
+    // within a letter.
+    const int reach = static_cast<int>(std::ceil(8 / step));
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        if (!drawn(x, y)) continue;
+        const int tx = std::min(t.width - 1, static_cast<int>((x - left) / step));
+        const int ty = std::min(t.height - 1, static_cast<int>((y - top) / step));
+        int darkest = 255;
+        for (int dy = -reach; dy <= reach; ++dy)
+          for (int dx = -reach; dx <= reach; ++dx)
+            if (tx + dx >= 0 && ty + dy >= 0 && tx + dx < t.width && ty + dy < t.height)
+              darkest = std::min<int>(darkest, t.at(tx + dx, ty + dy).r);
+        ASSERT_LT(darkest, 192) << "the drawing at (" << x << ", " << y << ") is not in the thumbnail";
+      }
+    EXPECT_GT(dark, t.width * t.height / 50);
   }
 }
 

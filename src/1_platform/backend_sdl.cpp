@@ -170,14 +170,14 @@ void quietAlsa() {
 
 // The icon of icon.h as an SDL surface.
 SDL_Surface* makeIcon() {
-  const Frame f = iconFrame();
+  const RgbImage f = iconImage(kIconUnits);
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, f.width, f.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return nullptr;
   SDL_LockSurface(icon);
   for (int y = 0; y < f.height; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
     for (int x = 0; x < f.width; ++x) {
-      const Rgb c = f.palette[f.pixels[static_cast<size_t>(y) * f.width + x] & 15];
+      const Rgb c = f.at(x, y);
       row[x] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
     }
   }

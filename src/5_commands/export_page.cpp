@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,9 @@
 #include "1_platform/backend_headless.h"
 #include "1_platform/code_page.h"
 #include "1_platform/frame.h"
+#include "1_platform/rgb_image.h"
+#include "2_plan/renderer.h"
+#include "2_plan/units.h"
 #include "3_screen/context.h"
 #include "4_services/plan_file.h"
 #include "4_services/printer_settings.h"
@@ -113,6 +117,98 @@ bool overwritesPlan(const std::string& plan, const std::string& out) {
          p.st_ino == o.st_ino;
 }
 
+// --- Thumbnails -----------------------------------------------------------
+
+// The drawing drawn `ss` times larger than the thumbnail, then made smaller
+// by area: thin lines and small texts stay visible as grey, not broken.
+constexpr int kSupersample = 3;
+// The largest page dots a drawing-area pixel: a drawing a few pixels large
+// is not drawn on a surface of gigabytes, but enlarged from this.
+constexpr double kMaxThumbnailFactor = 8;
+
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+};
+
+// The plan's elements alone on a surface of the drawing area, `factor` dots
+// a drawing-area pixel, as the printers draw them.
+gfx::Surface drawingSurface(Context& ctx, double factor) {
+  const gfx::ViewPort& area = plan::kDrawingArea;
+  gfx::Surface surface(static_cast<int>(std::ceil((area.x2 + 1) * factor)),
+                       static_cast<int>(std::ceil((area.y2 + 1) * factor)));
+  gfx::attach(ctx.g(), surface);
+  plan::Units& u = ctx.units;
+  u.printScaleX = u.printScaleY = factor;
+  u.printMode = true;
+  plan::printReplay(ctx.canvas(), ctx.plan, plan::Ink::paper());
+  u.printMode = false;
+  gfx::attach(ctx.g(), ctx.pf.display.screen);
+  return surface;
+}
+
+// What is drawn on `s`; the whole surface when nothing is.
+Box inkBox(const gfx::Surface& s) {
+  Box b{s.width, s.height, 0, 0};
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x)
+      if (s.pixels[static_cast<size_t>(y) * s.width + x]) {
+        b.left = std::min(b.left, x), b.right = std::max(b.right, x + 1);
+        b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y + 1);
+      }
+  if (b.right <= b.left) return {0, 0, s.width, s.height};
+  return b;
+}
+
+// `b` with a margin of a twentieth of its longer side, inside `s`.
+Box withMargin(Box b, const gfx::Surface& s) {
+  const int margin = std::max(1, std::max(b.width(), b.height()) / 20);
+  return {std::max(0, b.left - margin), std::max(0, b.top - margin), std::min(s.width, b.right + margin),
+          std::min(s.height, b.bottom + margin)};
+}
+
+// The plan's drawing as a PNG, `size_px` pixels on its longer side. Drawn
+// once a pixel a dot to find where the drawing is, then again at the size
+// that puts it kSupersample times the thumbnail, and made smaller by area.
+std::string thumbnailOf(Context& ctx, int size_px) {
+  const gfx::Surface sketch = drawingSurface(ctx, 1.0);
+  const Box where = withMargin(inkBox(sketch), sketch);
+  const double factor = std::min(kMaxThumbnailFactor, static_cast<double>(size_px) * kSupersample /
+                                                          std::max(where.width(), where.height()));
+  const gfx::Surface drawing = drawingSurface(ctx, factor);
+  const Box cut{static_cast<int>(std::floor(where.left * factor)),
+                static_cast<int>(std::floor(where.top * factor)),
+                std::min(drawing.width, static_cast<int>(std::ceil(where.right * factor))),
+                std::min(drawing.height, static_cast<int>(std::ceil(where.bottom * factor)))};
+  // Each dot drawn grows to kSupersample dots across, so that a line one
+  // dot wide, as the printers draw it, is a thumbnail pixel wide.
+  const int w = cut.width(), h = cut.height(), reach = kSupersample / 2;
+  const auto inked = [&](int x, int y) {
+    return drawing.pixels[static_cast<size_t>(cut.top + y) * drawing.width + cut.left + x] != 0;
+  };
+  std::vector<uint8_t> across(static_cast<size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int dx = -reach; dx <= reach && !across[static_cast<size_t>(y) * w + x]; ++dx)
+        if (x + dx >= 0 && x + dx < w && inked(x + dx, y)) across[static_cast<size_t>(y) * w + x] = 1;
+  platform::RgbImage picture = platform::rgbImage(w, h, {0xFF, 0xFF, 0xFF});
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int dy = -reach; dy <= reach; ++dy)
+        if (y + dy >= 0 && y + dy < h && across[static_cast<size_t>(y + dy) * w + x]) {
+          picture.at(x, y) = {0, 0, 0};
+          break;
+        }
+  const bool wide = cut.width() >= cut.height();
+  const auto shorter = [&](int side, int longer) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(size_px) * side / longer)));
+  };
+  const int width_px = wide ? size_px : shorter(cut.width(), cut.height());
+  const int height_px = wide ? shorter(cut.height(), cut.width()) : size_px;
+  return platform::pngBytes(platform::resampleByArea(picture, width_px, height_px));
+}
+
 }  // namespace
 
 PageGeometry pageGeometry(const ExportRequest& r, bool metric) {
@@ -153,7 +249,9 @@ int exportPlan(const ExportRequest& r, std::string& error) {
     gfx::attach(ctx.g(), pf.display.screen);
   };
   std::string bytes;
-  if (r.format == Format::kPng) {
+  if (r.thumbnail_px > 0) {
+    bytes = thumbnailOf(ctx, r.thumbnail_px);
+  } else if (r.format == Format::kPng) {
     draw();
     bytes = pngOfPage(page, geometry);
   } else {

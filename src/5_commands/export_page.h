@@ -10,6 +10,10 @@
 // Without a dpi the dots are as large as that, one a pixel; at full size
 // the page then also draws texts and dimensions as the screen shows them,
 // so the picture is the screen's.
+//
+// A thumbnail, for the file managers, is the plan's drawing alone: no page,
+// no footer, cut to what is drawn and made to fit a square of the size
+// asked for, black on white as printed, its edges smoothed.
 #pragma once
 
 #include <string>
@@ -23,11 +27,14 @@ struct ExportRequest {
   Format format = Format::kPng;
   bool toScale = false;
   bool landscape = false;
-  int dpi = 0;  // 0: one dot a drawing-area pixel
+  int dpi = 0;           // 0: one dot a drawing-area pixel
+  int thumbnail_px = 0;  // not 0: a PNG thumbnail this many pixels on its longer side
 };
 
 // Dots per inch the command line accepts.
 constexpr int kMinDpi = 20, kMaxDpi = 600;
+// Thumbnail sizes it accepts: the file managers ask for 128 to 1024.
+constexpr int kMinThumbnail_px = 16, kMaxThumbnail_px = 1024;
 
 struct PageGeometry {
   double dpi = 0;

@@ -53,16 +53,20 @@ std::optional<Format> formatOf(std::string_view path) {
   return std::nullopt;
 }
 
-std::optional<int> dpiOf(std::string_view text) {
+std::optional<int> numberIn(std::string_view text, int low, int high) {
   int v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || v < kMinDpi || v > kMaxDpi)
-    return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) return std::nullopt;
   return v;
 }
 
 std::string dpiWanted() {
   return "--dpi wants a whole number from " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi);
+}
+
+std::string thumbnailWanted() {
+  return "--thumbnail wants a size in pixels from " + std::to_string(kMinThumbnail_px) + " to " +
+         std::to_string(kMaxThumbnail_px);
 }
 
 // The options, each with the value getopt_long gives for it.
@@ -72,7 +76,8 @@ enum OptionValue {
   kDocumentsOption,
   kScaleOption,
   kLandscapeOption,
-  kDpiOption
+  kDpiOption,
+  kThumbnailOption
 };
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, kHelpOption},
@@ -81,6 +86,7 @@ constexpr option kOptions[] = {
     {"scale", no_argument, nullptr, kScaleOption},
     {"landscape", no_argument, nullptr, kLandscapeOption},
     {"dpi", required_argument, nullptr, kDpiOption},
+    {"thumbnail", required_argument, nullptr, kThumbnailOption},
     {nullptr, 0, nullptr, 0},
 };
 // '-': the files come back in their place among the options, as value 1,
@@ -100,6 +106,7 @@ std::string nameOf(int value) {
 std::string refusal(std::string_view given, int value) {
   if (value != 0) {
     if (value == kDpiOption) return dpiWanted();
+    if (value == kThumbnailOption) return thumbnailWanted();
     if (value == kHelpOption || value >= kVersionOption) return nameOf(value) + " takes no value";
     return "no option -" + std::string(1, static_cast<char>(value));
   }
@@ -124,6 +131,14 @@ Command parseExport(Command c, std::span<const std::string> files) {
     return wrong("export wants a plan file and a file to write, not a third: " + files[2]);
   c.request.planPath = files[0];
   c.request.outPath = files[1];
+  if (c.request.thumbnail_px) {
+    // The page's options have no page to act on. The file to write is a
+    // PNG whatever its name: file managers name theirs as they like.
+    if (c.request.toScale || c.request.landscape || c.request.dpi)
+      return wrong("--thumbnail draws the plan alone, without --scale, --landscape or --dpi");
+    c.request.format = Format::kPng;
+    return c;
+  }
   const std::optional<Format> format = formatOf(files[1]);
   if (!format) return wrong(files[1] + ": the name must end in .png, .pdf or .svg");
   c.request.format = *format;
@@ -178,14 +193,21 @@ Command parseCommandLine(std::span<const std::string_view> args) {
       case kScaleOption: c.request.toScale = true; break;
       case kLandscapeOption: c.request.landscape = true; break;
       case kDpiOption: {
-        const std::optional<int> dpi = dpiOf(optarg);
+        const std::optional<int> dpi = numberIn(optarg, kMinDpi, kMaxDpi);
         if (!dpi) return wrong(dpiWanted() + ", not " + (*optarg ? optarg : "nothing"));
         c.request.dpi = *dpi;
         break;
       }
+      case kThumbnailOption: {
+        const std::optional<int> size = numberIn(optarg, kMinThumbnail_px, kMaxThumbnail_px);
+        if (!size) return wrong(thumbnailWanted() + ", not " + (*optarg ? optarg : "nothing"));
+        c.request.thumbnail_px = *size;
+        break;
+      }
       default: return wrong(refusal(argv[optind - 1], optopt));  // '?' or ':'
     }
-    const bool onlyExport = value == kScaleOption || value == kLandscapeOption || value == kDpiOption;
+    const bool onlyExport = value == kScaleOption || value == kLandscapeOption || value == kDpiOption ||
+                            value == kThumbnailOption;
     if (onlyExport && exportOption.empty()) exportOption = nameOf(value);
   }
   files.insert(files.end(), words.begin() + optind, words.end());  // those after "--"
@@ -211,6 +233,7 @@ bool isPlanFileName(std::string_view name) {
 std::string helpText() {
   return "Usage: kavo [--documents] [PLAN.PLN]\n"
          "       kavo export [--scale] [--landscape] [--dpi N] PLAN.PLN OUT\n"
+         "       kavo export --thumbnail SIZE PLAN OUT.png\n"
          "       kavo --help | --version\n"
          "\n"
          "Kavo draws floor plans from the keyboard. Started with a plan, it opens\n"
@@ -232,6 +255,12 @@ std::string helpText() {
          std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi) +
          "), drawn as such a printer draws;\n"
          "               without it, one dot a screen pixel, drawn as the screen shows it\n"
+         "  --thumbnail SIZE\n"
+         "               instead of the page, the plan's drawing alone as a PNG of\n"
+         "               SIZE pixels (" +
+         std::to_string(kMinThumbnail_px) + " to " + std::to_string(kMaxThumbnail_px) +
+         ") on its longer side, as file\n"
+         "               managers show plans\n"
          "\n"
          "An option may be shortened to any start that is no other's (--land);\n"
          "\"--\" ends the options.\n"

@@ -8,6 +8,7 @@
 //   kavo --documents      the same in the Kavo folder of the user's documents
 //   kavo PLAN.PLN         that plan on the drawing screen at once
 //   kavo export PLAN.PLN OUT.png|OUT.pdf|OUT.svg [--scale] [--landscape] [--dpi N]
+//   kavo export --thumbnail SIZE PLAN OUT.png   the drawing alone, for file managers
 //   kavo --help | --version
 //
 // Exit codes of everything but the window: 0 done, 1 a file could not be
