@@ -4,9 +4,10 @@
 
 #include <dxflib/dl_dxf.h>
 #include <stdlib.h>
-#include <unistd.h>
 
-#include <cmath>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <numbers>
-#include <set>
 
 #include "1_platform/code_page.h"
 #include "1_platform/safe_write.h"
