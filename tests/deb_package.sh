@@ -21,7 +21,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1
 }
 deb=$(ls "$work"/out/kavo_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2 libcairo2 libcups2 libpng16; do
+for lib in libsdl2 libcairo2 libcups2 libpng16 libdxflib3; do
   [[ $depends == *"$lib"* ]] || fail "the package does not depend on $lib: $depends"
 done
 

@@ -6,7 +6,7 @@ set -e
 packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev libx11-dev
   libgtest-dev libbenchmark-dev fonts-pc hershey-fonts-data xvfb xauth x11-utils xdotool xkb-data clang
   libclang-rt-14-dev libcairo2-dev libcups2-dev cups poppler-utils dpkg-dev desktop-file-utils file
-  lintian mandoc libglib2.0-bin librsvg2-bin shared-mime-info)
+  lintian mandoc libglib2.0-bin librsvg2-bin shared-mime-info libdxflib-dev python3-ezdxf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

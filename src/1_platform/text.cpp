@@ -542,6 +542,10 @@ int textDescent(const Graphics& g) { return descentOf(faceOf(g.text)); }
 
 void outTextXY(Graphics& g, int x, int y, std::string_view text) {
   const Face f = faceOf(g.text);
+  if (VectorSink* v = g.device->vectors)
+    v->textRun(detail::vectorClip(g),
+               {text, x + g.viewport.x1, y + g.viewport.y1, g.text.horiz, g.text.vert,
+                g.text.direction == kVertDir, widthOf(f, text), heightOf(f), g.colour & 15});
   if (f.pixel)
     drawPixelGlyphs(g, f, x, y, text);
   else if (f.stroke)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace kavo::gfx {
 
@@ -38,6 +39,18 @@ struct VectorPoint {
   double x, y;
 };
 
+// A text as the program writes it, before its glyphs are drawn: what it
+// says and the box it fills, so that a listener can keep it as text.
+struct VectorText {
+  std::string_view bytes;  // code page 437
+  int x, y;                // the point it is justified at
+  int horiz, vert;         // HorizJust and VertJust of graphics.h
+  bool upwards;            // turned a quarter, reading upwards
+  int width_px;            // its advance
+  int height_px;           // the capitals' height
+  int colour;
+};
+
 class VectorSink {
  public:
   virtual ~VectorSink() = default;
@@ -58,6 +71,12 @@ class VectorSink {
   // One stroke of a stroked font: a thin solid line through the points, at
   // the positions the pixels were rounded from.
   virtual void textStroke(const VectorClip& clip, int colour, std::span<const VectorPoint> points) = 0;
+  // A text about to be drawn; its strokes or pixels follow as usual. A
+  // page that draws the glyphs themselves need not listen.
+  virtual void textRun(const VectorClip& clip, const VectorText& text) {
+    (void)clip;
+    (void)text;
+  }
 };
 
 }  // namespace kavo::gfx

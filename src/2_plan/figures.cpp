@@ -248,13 +248,17 @@ int scaledFigureLength(int units, double size, int scaleFactor) {
   return static_cast<int>(rounded / std::max(scaleFactor, 1));
 }
 
+int figureTransform(int figure, int variant) {
+  return figure == kRefrigeratorFigure ? kRefrigeratorTransform[variant] : variant;
+}
+
 void drawFigure(const Canvas& canvas, int x, int y, int figure, int variant, double size, const Ink& ink) {
   if (figure < 0 || figure >= kFigureCount || variant < 0 || variant > 4) return;
   gfx::Graphics& g = canvas.g;
   const Units& u = canvas.units;
   size = drawnFigureSize(size);
   const int scale = u.scaleFactor;
-  const int v = figure == kRefrigeratorFigure ? kRefrigeratorTransform[variant] : variant;
+  const int v = figureTransform(figure, variant);
   auto S = [&](int units) { return scaledFigureLength(units, size, scale); };
   auto pageX = [&](int px) { return toPageX(u, px); };
   auto pageY = [&](int px) { return toPageY(u, px); };

@@ -48,6 +48,10 @@ double drawnFigureSize(double size);
 // (halves away from zero), then divided by the scale factor, truncated.
 int scaledFigureLength(int units, double size, int scaleFactor);
 
+// The orientation a figure's variant (0 to 4) is drawn in: the variant
+// itself, except for the refrigerator, which takes another's.
+int figureTransform(int figure, int variant);
+
 // Draws a figure anchored at (x, y) with the colour, line style, write mode
 // and fill settings that are current, except where its script sets its own;
 // `ink` is what "the drawing colour" stands for inside a script. Figure

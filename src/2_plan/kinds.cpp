@@ -75,28 +75,28 @@ struct Row {
 
 // clang-format off
 constexpr Row kRows[] = {
-    // kinds                   shape          colour               line                 undo
-    {kind::kLine, kind::kLine,                {drawLine,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
-    {kind::kEraseLine, kind::kEraseLine,      {drawLine,      Colour::kBackground, Line::kOwn,          TakeOff::kDrawBack}},
-    {kind::kText, kind::kText,                {drawText,      Colour::kCurrent,    Line::kNone,         TakeOff::kPaintOver}},
-    {kind::kRectangle, kind::kRectangle,      {drawRectangle, Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
-    {kind::kCircle, kind::kCircle,            {drawCircle,    Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver, false}},
-    {kind::kOval, kind::kOval,                {drawOval,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
-    {kind::kClearedArea, kind::kClearedArea,  {clearArea,     Colour::kNone,       Line::kNone,         TakeOff::kReplay}},
-    {kind::kArc, kind::kArc,                  {drawArc,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
-    {kind::kFraming, kind::kFraming,          {drawFraming,   Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
-    {kind::kDimension, kind::kDimension,      {drawDimension, Colour::kDrawing,    Line::kThinOnScreen, TakeOff::kPaintOver}},
-    {kind::kFirstFigure, kind::kLastFigure,   {drawFigureElement, Colour::kCurrent, Line::kThin,        TakeOff::kPaintOver}},
-    {kind::kDoor, kind::kDoor,                {drawDoor,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver}},
-    {kind::kWallStart, kind::kWallStart,      {drawWallStart, Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay}},
-    {kind::kWallOpen, kind::kWallOpen,        {drawWallOpen,  Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay}},
+    // kinds                   shape          colour               line                 undo                 sort
+    {kind::kLine, kind::kLine,                {drawLine,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver, Sort::kLines}},
+    {kind::kEraseLine, kind::kEraseLine,      {drawLine,      Colour::kBackground, Line::kOwn,          TakeOff::kDrawBack,  Sort::kErase}},
+    {kind::kText, kind::kText,                {drawText,      Colour::kCurrent,    Line::kNone,         TakeOff::kPaintOver, Sort::kText}},
+    {kind::kRectangle, kind::kRectangle,      {drawRectangle, Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver, Sort::kAreas}},
+    {kind::kCircle, kind::kCircle,            {drawCircle,    Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver, Sort::kAreas, false}},
+    {kind::kOval, kind::kOval,                {drawOval,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver, Sort::kAreas}},
+    {kind::kClearedArea, kind::kClearedArea,  {clearArea,     Colour::kNone,       Line::kNone,         TakeOff::kReplay,    Sort::kErase}},
+    {kind::kArc, kind::kArc,                  {drawArc,       Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver, Sort::kLines}},
+    {kind::kFraming, kind::kFraming,          {drawFraming,   Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver, Sort::kWalls}},
+    {kind::kDimension, kind::kDimension,      {drawDimension, Colour::kDrawing,    Line::kThinOnScreen, TakeOff::kPaintOver, Sort::kDimensions}},
+    {kind::kFirstFigure, kind::kLastFigure,   {drawFigureElement, Colour::kCurrent, Line::kThin,        TakeOff::kPaintOver, Sort::kFurniture}},
+    {kind::kDoor, kind::kDoor,                {drawDoor,      Colour::kDrawing,    Line::kOwn,          TakeOff::kPaintOver, Sort::kDoors}},
+    {kind::kWallStart, kind::kWallStart,      {drawWallStart, Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay,    Sort::kWalls}},
+    {kind::kWallOpen, kind::kWallOpen,        {drawWallOpen,  Colour::kDrawing,    Line::kOwn,          TakeOff::kReplay,    Sort::kWalls}},
     {kind::kWallStraight, kind::kWallStraight,
-                                              {drawWallStraight, Colour::kDrawing, Line::kOwn,          TakeOff::kReplay}},
+                                              {drawWallStraight, Colour::kDrawing, Line::kOwn,          TakeOff::kReplay,    Sort::kWalls}},
     {kind::kFirstWallCorner, kind::kLastWallCorner,
-                                              {drawWallCorner, Colour::kDrawing,   Line::kOwn,          TakeOff::kReplay}},
-    {kind::kDoubleOval, kind::kDoubleOval,    {drawDoubleOval, Colour::kDrawing,   Line::kOwn,          TakeOff::kPaintOver}},
+                                              {drawWallCorner, Colour::kDrawing,   Line::kOwn,          TakeOff::kReplay,    Sort::kWalls}},
+    {kind::kDoubleOval, kind::kDoubleOval,    {drawDoubleOval, Colour::kDrawing,   Line::kOwn,          TakeOff::kPaintOver, Sort::kWalls}},
     {kind::kDoubleRectangle, kind::kDoubleRectangle,
-                                              {drawDoubleRectangle, Colour::kDrawing, Line::kOwn,       TakeOff::kPaintOver}},
+                                              {drawDoubleRectangle, Colour::kDrawing, Line::kOwn,       TakeOff::kPaintOver, Sort::kWalls}},
 };
 // clang-format on
 

@@ -40,11 +40,17 @@ enum class TakeOff : uint8_t {
   kRefuse,     // a kind undo does not know: Beep
 };
 
+// What kind of thing an element is in a drawing, beside how it looks: an
+// export files each under its own name. Erasing elements are no thing of
+// their own; they cut what was drawn before them.
+enum class Sort : uint8_t { kNone, kLines, kAreas, kText, kWalls, kDoors, kDimensions, kFurniture, kErase };
+
 struct KindDrawing {
   DrawShape shape = nullptr;  // null: drawn by a command not built yet, or never
   Colour colour = Colour::kNone;
   Line line = Line::kNone;
   TakeOff takeOff = TakeOff::kRefuse;
+  Sort sort = Sort::kNone;
   bool replayed = true;  // false: kept for old plans, drawn only to be painted off
 };
 

@@ -79,11 +79,14 @@ void redrawPlan(const Canvas& canvas, PlanState& plan) {
   applyLineType(canvas.g, canvas.look.lineType);
 }
 
-void printReplay(const Canvas& canvas, PlanState& plan, const Ink& ink) {
+void printReplay(const Canvas& canvas, PlanState& plan, const Ink& ink,
+                 const std::function<void(const PlanElement&)>& before) {
   canvas.units.scaleFactor = headerScaleFactor(plan);
   replay(canvas, plan, [&](int i) {
     const PlanElement& e = plan.slot(i);
-    if (kindDrawing(e.kind).replayed) draw(canvas, e, ink);
+    if (!kindDrawing(e.kind).replayed) return;
+    if (before) before(e);
+    draw(canvas, e, ink);
   });
 }
 

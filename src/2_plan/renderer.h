@@ -5,6 +5,8 @@
 // through draw().
 #pragma once
 
+#include <functional>
+
 #include "2_plan/canvas.h"
 #include "2_plan/element.h"
 #include "2_plan/ink.h"
@@ -32,6 +34,9 @@ void redrawPlan(const Canvas& canvas, PlanState& plan);
 // print job has set PrintMode. Records are not rewritten. An export at the
 // screen's own scale draws with the screen's ink, so texts and dimensions
 // take their screen form.
-void printReplay(const Canvas& canvas, PlanState& plan, const Ink& ink = Ink::paper());
+// `before`, when given, hears of each element just before it is drawn (an
+// export files the element's shapes under its kind).
+void printReplay(const Canvas& canvas, PlanState& plan, const Ink& ink = Ink::paper(),
+                 const std::function<void(const PlanElement&)>& before = {});
 
 }  // namespace kavo::plan

@@ -23,6 +23,7 @@
 #include "4_services/plan_file.h"
 #include "4_services/printer_settings.h"
 #include "5_commands/cairo_sink.h"
+#include "5_commands/export_dxf.h"
 #include "5_commands/print_job.h"
 
 namespace kavo::exporting {
@@ -93,12 +94,13 @@ std::string vectorsOfPage(gfx::Surface& page, const PageGeometry& geometry, Form
   return bytes;
 }
 
-// Loads the plan; false with `error` set when it cannot be read whole.
-bool loadPlan(Context& ctx, const std::string& path, std::string& error) {
-  plan::initElementStore(ctx.plan, 1);
+}  // namespace
+
+bool loadPlanToExport(plan::PlanState& plan, const std::string& path, std::string& error) {
+  plan::initElementStore(plan, 1);
   files::LoadDamage damage;
   std::string refusal;
-  if (!files::readPlanFile(path, ctx.plan, damage, refusal)) {
+  if (!files::readPlanFile(path, plan, damage, refusal)) {
     error = path + ": " + refusal;
     return false;
   }
@@ -109,13 +111,13 @@ bool loadPlan(Context& ctx, const std::string& path, std::string& error) {
   return false;
 }
 
-// Whether writing `out` would overwrite the plan at `plan`: the same file
-// under another spelling, through a link, or by name.
 bool overwritesPlan(const std::string& plan, const std::string& out) {
   struct stat p = {}, o = {};
   return ::stat(plan.c_str(), &p) == 0 && ::stat(out.c_str(), &o) == 0 && p.st_dev == o.st_dev &&
          p.st_ino == o.st_ino;
 }
+
+namespace {
 
 // --- Thumbnails -----------------------------------------------------------
 
@@ -225,6 +227,7 @@ PageGeometry pageGeometry(const ExportRequest& r, bool metric) {
 }
 
 int exportPlan(const ExportRequest& r, std::string& error) {
+  if (r.format == Format::kDxf) return exportDxf(r, error);
   platform::HeadlessBackend backend("");
   platform::Platform pf(backend);
   Context ctx(pf);
@@ -233,7 +236,7 @@ int exportPlan(const ExportRequest& r, std::string& error) {
     return kBadPlan;
   }
   ui::readSettings(ctx);  // an export writes nothing but its page
-  if (!loadPlan(ctx, r.planPath, error)) return kBadPlan;
+  if (!loadPlanToExport(ctx.plan, r.planPath, error)) return kBadPlan;
   const bool metric = ctx.plan.header().x1 == 1;
   ctx.config.measureSystem = metric ? ui::kMetric : ui::kUsa;
   ctx.draw.dimensionsInMm = metric;

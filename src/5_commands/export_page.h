@@ -18,9 +18,13 @@
 
 #include <string>
 
+namespace kavo::plan {
+struct PlanState;
+}
+
 namespace kavo::exporting {
 
-enum class Format { kPng, kPdf, kSvg };
+enum class Format { kPng, kPdf, kSvg, kDxf };
 
 struct ExportRequest {
   std::string planPath, outPath;
@@ -49,8 +53,16 @@ PageGeometry pageGeometry(const ExportRequest& r, bool metric);
 // read whole, or a file to write that is the plan itself.
 enum ExportResult : int { kExported = 0, kNotWritten = 1, kBadPlan = 2 };
 
-// Draws the plan's page and writes it to r.outPath whole or not at all; the
-// plan itself is never written.
+// Reads the plan at `path` into `plan`; false with `error` set when it is
+// no plan file or cannot be read whole.
+bool loadPlanToExport(plan::PlanState& plan, const std::string& path, std::string& error);
+// Whether writing `out` would overwrite the plan at `plan`: the same file
+// under another spelling, through a link, or by name.
+bool overwritesPlan(const std::string& plan, const std::string& out);
+
+// Draws the plan's page (or, for kDxf, the plan as a drawing, see
+// export_dxf.h) and writes it to r.outPath whole or not at all; the plan
+// itself is never written.
 // The owner's name for the footer comes from the settings file in the
 // current directory. Returns an ExportResult, with `error` saying what was
 // wrong.

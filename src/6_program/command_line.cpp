@@ -50,6 +50,7 @@ std::optional<Format> formatOf(std::string_view path) {
   if (ext == ".png") return Format::kPng;
   if (ext == ".pdf") return Format::kPdf;
   if (ext == ".svg") return Format::kSvg;
+  if (ext == ".dxf") return Format::kDxf;
   return std::nullopt;
 }
 
@@ -140,8 +141,10 @@ Command parseExport(Command c, std::span<const std::string> files) {
     return c;
   }
   const std::optional<Format> format = formatOf(files[1]);
-  if (!format) return wrong(files[1] + ": the name must end in .png, .pdf or .svg");
+  if (!format) return wrong(files[1] + ": the name must end in .png, .pdf, .svg or .dxf");
   c.request.format = *format;
+  if (*format == Format::kDxf && (c.request.toScale || c.request.landscape || c.request.dpi))
+    return wrong("--scale, --landscape and --dpi are for pages; a .dxf is in the plan's true units");
   return c;
 }
 
@@ -249,6 +252,7 @@ std::string helpText() {
          "  OUT.png      the page's dots, as the printer gets them\n"
          "  OUT.pdf      the page in vectors, at its true size\n"
          "  OUT.svg      the same as SVG\n"
+         "  OUT.dxf      the plan alone as a CAD drawing, in inches or millimetres\n"
          "  --scale      to scale (1/8\" per foot, or 1:100), with the scale label\n"
          "  --landscape  on letter paper turned sideways\n"
          "  --dpi N      dots per inch (" +

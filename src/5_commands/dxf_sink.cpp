@@ -1,0 +1,311 @@
+// SPDX-FileCopyrightText: 2026 The Kavo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "5_commands/dxf_sink.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "1_platform/graphics.h"
+
+namespace kavo::exporting {
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+// Samples along a shape per pixel of its length when an erase is laid on
+// it; the ends of a cut are then found by halving to a hair.
+constexpr double kSamplesPerPixel = 4;
+constexpr int kMaxSamples = 200000;
+// A line in the background colour cuts a piece that runs along it: one whose
+// direction is within about 17 degrees of its own.
+constexpr double kAlongSine = 0.3;
+// What a cut leaves of a piece shorter than a pixel is dropped: the stub of a
+// wall's face that a joint trims half a pixel short of its end lies on the
+// next wall's face, which is drawn over it.
+constexpr double kShortest_px = 1;
+
+struct Box {
+  double x1, y1, x2, y2;
+  bool meets(const Box& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+};
+
+double wrapDeg(double d) {
+  d = std::fmod(d, 360);
+  return d < 0 ? d + 360 : d;
+}
+
+}  // namespace
+
+// A line or a curve, and the stretches of its parameter still visible: t
+// from 0 to 1 along a line, the parametric angle in degrees along a curve.
+struct DxfSink::Shape {
+  DxfPiece piece;
+  std::vector<std::pair<double, double>> visible;
+  Box box;
+
+  void at(double p, double& x, double& y) const {
+    if (!piece.curve) {
+      x = piece.x1 + p * (piece.x2 - piece.x1), y = piece.y1 + p * (piece.y2 - piece.y1);
+      return;
+    }
+    x = piece.cx + piece.rx * std::cos(p * kDegree), y = piece.cy - piece.ry * std::sin(p * kDegree);
+  }
+  void direction(double p, double& dx, double& dy) const {
+    if (!piece.curve) {
+      dx = piece.x2 - piece.x1, dy = piece.y2 - piece.y1;
+      return;
+    }
+    dx = -piece.rx * std::sin(p * kDegree), dy = -piece.ry * std::cos(p * kDegree);
+  }
+  // The pixels a stretch of the parameter covers.
+  double length(double from, double to) const {
+    if (!piece.curve) return (to - from) * std::hypot(piece.x2 - piece.x1, piece.y2 - piece.y1);
+    return (to - from) * kDegree * std::max(piece.rx, piece.ry);
+  }
+};
+
+// What a shape in the background colour covers.
+struct DxfSink::Eraser {
+  enum Kind { kBand, kRect, kSlice } kind = kRect;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a band's middle line, or a rectangle's edges
+  double half = 0.5;                      // a band's half width
+  double cx = 0, cy = 0, rx = 0, ry = 0, startDeg = 0, spanDeg = 360;  // a slice
+  int figure = -1;
+  Box box;
+
+  bool inside(double x, double y) const {
+    switch (kind) {
+      case kRect: return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+      case kBand: {
+        const double ux = x2 - x1, uy = y2 - y1, len = std::hypot(ux, uy);
+        const double along = ((x - x1) * ux + (y - y1) * uy) / len;
+        const double across = ((x - x1) * uy - (y - y1) * ux) / len;
+        return along >= -0.5 && along <= len + 0.5 && std::abs(across) <= half + 1e-6;
+      }
+      case kSlice: {
+        const double dx = x - cx, dy = y - cy;
+        const double ex = dx / (rx + 0.5), ey = dy / (ry + 0.5);
+        if (ex * ex + ey * ey > 1 + 1e-9) return false;
+        if (spanDeg >= 360) return true;
+        const double deg = std::atan2(-dy / std::max(ry, 1e-9), dx / std::max(rx, 1e-9)) / kDegree;
+        if (wrapDeg(deg - startDeg) <= spanDeg) return true;
+        // Within half a pixel of either straight edge.
+        for (const double edge : {startDeg, startDeg + spanDeg}) {
+          const double ux = rx * std::cos(edge * kDegree), uy = -ry * std::sin(edge * kDegree);
+          const double len2 = ux * ux + uy * uy;
+          if (len2 <= 0) continue;
+          const double t = std::clamp((dx * ux + dy * uy) / len2, 0.0, 1.0);
+          if (std::hypot(dx - t * ux, dy - t * uy) <= 0.5 + 1e-6) return true;
+        }
+        return false;
+      }
+    }
+    return false;
+  }
+};
+
+// A text and the points of its box that no cleared area has covered yet.
+struct DxfSink::Label {
+  DxfText text;
+  std::vector<std::pair<double, double>> uncovered;
+};
+
+DxfSink::DxfSink() = default;
+DxfSink::~DxfSink() = default;
+
+void DxfSink::beginFigure(const DxfFigure& figure) {
+  figures_.push_back(figure);
+  figure_ = static_cast<int>(figures_.size()) - 1;
+}
+
+void DxfSink::line(const gfx::VectorClip&, const gfx::VectorPen& pen, int x1, int y1, int x2, int y2) {
+  const double half = pen.thickness == gfx::kThickWidth ? 1.5 : 0.5;
+  if (pen.colour == 0) {
+    if (x1 == x2 && y1 == y2) return;  // a dot cuts nothing worth a cut
+    Eraser e;
+    e.kind = Eraser::kBand;
+    e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2, e.half = half, e.figure = figure_;
+    e.box = {std::min(x1, x2) - half - 1, std::min(y1, y2) - half - 1, std::max(x1, x2) + half + 1,
+             std::max(y1, y2) + half + 1};
+    erase(e);
+    return;
+  }
+  Shape s;
+  s.piece = {.curve = false,
+             .layer = layer_,
+             .thick = pen.thickness == gfx::kThickWidth,
+             .dotted = pen.style == gfx::kDottedLine,
+             .figure = figure_,
+             .x1 = double(x1),
+             .y1 = double(y1),
+             .x2 = double(x2),
+             .y2 = double(y2)};
+  s.visible = {{0.0, 1.0}};
+  s.box = {double(std::min(x1, x2)), double(std::min(y1, y2)), double(std::max(x1, x2)),
+           double(std::max(y1, y2))};
+  shapes_.push_back(std::move(s));
+}
+
+void DxfSink::arc(const gfx::VectorClip&, const gfx::VectorPen& pen, int cx, int cy, int rx, int ry,
+                  int startDeg, int endDeg) {
+  // Painting a curve off happens only outside a replay; a curve without
+  // size is a dot.
+  if (pen.colour == 0 || rx <= 0 || ry <= 0) return;
+  double end = endDeg;
+  if (end < startDeg) end += 360;
+  if (end - startDeg >= 360) end = startDeg + 360;
+  Shape s;
+  s.piece = {.curve = true,
+             .layer = layer_,
+             .thick = pen.thickness == gfx::kThickWidth,
+             .dotted = pen.style == gfx::kDottedLine,
+             .figure = figure_,
+             .cx = double(cx),
+             .cy = double(cy),
+             .rx = double(rx),
+             .ry = double(ry),
+             .startDeg = double(startDeg),
+             .endDeg = end};
+  s.visible = {{double(startDeg), end}};
+  s.box = {double(cx - rx), double(cy - ry), double(cx + rx), double(cy + ry)};
+  shapes_.push_back(std::move(s));
+}
+
+void DxfSink::fillSlice(const gfx::VectorClip&, const gfx::VectorFill& fill, int cx, int cy, int rx, int ry,
+                        int startDeg, int endDeg) {
+  // Only a fill in the background erases; a fill in the drawing colour
+  // (a bath sink's taps) is not kept.
+  if (fill.style != gfx::kEmptyFill && fill.colour != 0) return;
+  Eraser e;
+  e.kind = Eraser::kSlice;
+  e.cx = cx, e.cy = cy, e.rx = std::max(rx, 0), e.ry = std::max(ry, 0), e.startDeg = startDeg;
+  double end = endDeg;
+  if (end < startDeg) end += 360;
+  e.spanDeg = std::min(end - startDeg, 360.0);
+  e.figure = figure_;
+  e.box = {cx - e.rx - 1, cy - e.ry - 1, cx + e.rx + 1, cy + e.ry + 1};
+  erase(e);
+}
+
+void DxfSink::fillRect(const gfx::VectorClip&, const gfx::VectorFill& fill, int x1, int y1, int x2, int y2) {
+  // Rectangles in a colour are the pixels of pixel-glyph text, which is
+  // kept as text.
+  if (fill.style != gfx::kEmptyFill && fill.colour != 0) return;
+  Eraser e;
+  e.kind = Eraser::kRect;
+  e.x1 = std::min(x1, x2) - 0.5, e.y1 = std::min(y1, y2) - 0.5;
+  e.x2 = std::max(x1, x2) + 0.5, e.y2 = std::max(y1, y2) + 0.5;
+  e.figure = figure_;
+  e.box = {e.x1, e.y1, e.x2, e.y2};
+  erase(e);
+}
+
+// Stroked text arrives as text first, through textRun.
+void DxfSink::textStroke(const gfx::VectorClip&, int, std::span<const gfx::VectorPoint>) {}
+
+void DxfSink::textRun(const gfx::VectorClip&, const gfx::VectorText& t) {
+  if (t.colour == 0 || t.bytes.empty()) return;
+  Label l;
+  l.text = {std::string(t.bytes), layer_, t.x, t.y, t.horiz, t.vert, t.upwards, t.height_px};
+  // The box's corners, middles and centre, from its justification point.
+  const double w = t.width_px, h = t.height_px;
+  const double left = t.horiz == gfx::kCentreText ? -w / 2 : t.horiz == gfx::kRightText ? -w : 0;
+  const double top = t.vert == gfx::kVCentreText ? -h / 2 : t.vert == gfx::kBottomText ? -h : 0;
+  for (int i = 0; i <= 2; ++i)
+    for (int j = 0; j <= 2; ++j) {
+      const double along = left + w * i / 2, down = top + h * j / 2;
+      l.uncovered.push_back(t.upwards ? std::pair{t.x + down, t.y - along}
+                                      : std::pair{t.x + along, t.y + down});
+    }
+  labels_.push_back(std::move(l));
+}
+
+void DxfSink::erase(const Eraser& e) {
+  if (e.kind != Eraser::kBand)
+    for (Label& l : labels_)
+      std::erase_if(l.uncovered,
+                    [&](const std::pair<double, double>& p) { return e.inside(p.first, p.second); });
+
+  for (Shape& s : shapes_) {
+    const double reach = s.piece.thick ? 1.5 : 0.5;
+    if (!e.box.meets({s.box.x1 - reach, s.box.y1 - reach, s.box.x2 + reach, s.box.y2 + reach})) continue;
+    std::vector<std::pair<double, double>> kept;
+    bool cut = false;
+    for (const auto& [from, to] : s.visible) {
+      const int n = std::clamp(static_cast<int>(s.length(from, to) * kSamplesPerPixel) + 2, 2, kMaxSamples);
+      auto param = [&](int i) { return from + (to - from) * i / n; };
+      auto in = [&](double p) {
+        double x, y;
+        s.at(p, x, y);
+        return e.inside(x, y);
+      };
+      // The edge of a run between an outside and an inside parameter.
+      auto edge = [&](double out, double inside) {
+        for (int k = 0; k < 40; ++k) {
+          const double mid = (out + inside) / 2;
+          (in(mid) ? inside : out) = mid;
+        }
+        return inside;
+      };
+      double start = from;  // of the visible stretch being built
+      int i = 0;
+      while (i <= n) {
+        if (!in(param(i))) {
+          ++i;
+          continue;
+        }
+        int j = i;
+        while (j + 1 <= n && in(param(j + 1))) ++j;
+        const double a = i == 0 ? from : edge(param(i - 1), param(i));
+        const double b = j == n ? to : edge(param(j + 1), param(j));
+        bool cuts = true;
+        if (e.kind == Eraser::kBand) {
+          double dx, dy;
+          s.direction((a + b) / 2, dx, dy);
+          const double ex = e.x2 - e.x1, ey = e.y2 - e.y1;
+          const double sine = std::abs(dx * ey - dy * ex) / (std::hypot(dx, dy) * std::hypot(ex, ey) + 1e-12);
+          cuts = sine < kAlongSine;
+        }
+        if (cuts) {
+          if (a > start) kept.emplace_back(start, a);
+          start = b;
+          cut = true;
+        }
+        i = j + 1;
+      }
+      if (to > start) kept.emplace_back(start, to);
+    }
+    if (!cut) continue;
+    std::erase_if(
+        kept, [&](const std::pair<double, double>& k) { return s.length(k.first, k.second) < kShortest_px; });
+    s.visible = std::move(kept);
+    if (s.piece.figure >= 0 && s.piece.figure != e.figure) figures_[s.piece.figure].cut = true;
+  }
+}
+
+std::vector<DxfPiece> DxfSink::pieces() const {
+  std::vector<DxfPiece> out;
+  for (const Shape& s : shapes_)
+    for (const auto& [from, to] : s.visible) {
+      DxfPiece p = s.piece;
+      if (p.curve) {
+        p.startDeg = from, p.endDeg = to;
+      } else {
+        s.at(from, p.x1, p.y1);
+        s.at(to, p.x2, p.y2);
+      }
+      out.push_back(p);
+    }
+  return out;
+}
+
+std::vector<DxfText> DxfSink::texts() const {
+  std::vector<DxfText> out;
+  for (const Label& l : labels_)
+    if (!l.uncovered.empty()) out.push_back(l.text);
+  return out;
+}
+
+}  // namespace kavo::exporting
