@@ -10,9 +10,15 @@
 // each later one over the earlier ones; colour 0 is the paper, so erasing is
 // drawing in it. Flood fills are not told (they follow pixels, not shapes),
 // and exclusive-or shapes arrive as if copied: neither is drawn on a page.
+//
+// Texts arrive twice: as the strokes or pixels that draw them, and as the
+// characters they say, so that a page can be searched.
 #pragma once
 
 #include <span>
+#include <string_view>
+
+#include "1_platform/graphics.h"
 
 namespace kavo::gfx {
 
@@ -38,6 +44,23 @@ struct VectorPoint {
   double x, y;
 };
 
+// Device pixels x1 to x2 of row y.
+struct VectorRun {
+  int y, x1, x2;
+};
+
+// A string of text where the page shows it, in pixel edges: (x, y) is the
+// top-left corner of pixel (x, y). The text's box runs `length_px` along the
+// text from `baseline`, the start of its baseline, and `height_px` up from it
+// to the capitals' top; descenders hang below. Vertical text reads upwards.
+struct VectorText {
+  std::string_view chars;  // code page 437, as drawn
+  int colour;
+  VectorPoint baseline;
+  double length_px, height_px;
+  bool vertical;
+};
+
 class VectorSink {
  public:
   virtual ~VectorSink() = default;
@@ -58,6 +81,15 @@ class VectorSink {
   // One stroke of a stroked font: a thin solid line through the points, at
   // the positions the pixels were rounded from.
   virtual void textStroke(const VectorClip& clip, int colour, std::span<const VectorPoint> points) = 0;
+  // The pixels of one string drawn from pixel glyphs or the bitmap font, as
+  // runs sorted by row and then by x, no two of a row touching. A sink that
+  // does not override it hears them as rectangles, a run each.
+  virtual void textPixels(const VectorClip& clip, int colour, std::span<const VectorRun> runs) {
+    for (const VectorRun& r : runs) fillRect(clip, {kSolidFill, colour}, r.x1, r.y, r.x2, r.y);
+  }
+  // What a string drawn just before says, and where: told once a string,
+  // after its strokes or pixels. A sink that keeps no text ignores it.
+  virtual void text(const VectorClip& /*clip*/, const VectorText& /*text*/) {}
 };
 
 }  // namespace kavo::gfx
