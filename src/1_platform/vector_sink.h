@@ -51,8 +51,9 @@ struct VectorRun {
 
 // A string of text where the page shows it, in pixel edges: (x, y) is the
 // top-left corner of pixel (x, y). The text's box runs `length_px` along the
-// text from `baseline`, the start of its baseline, and `height_px` up from it
-// to the capitals' top; descenders hang below. Vertical text reads upwards.
+// text from `baseline`, the start of its baseline, and `height_px` across it
+// to the capitals' top; descenders hang below. Vertical text reads upwards,
+// its capitals' top to the left of its baseline.
 struct VectorText {
   std::string_view chars;  // code page 437, as drawn
   int colour;
