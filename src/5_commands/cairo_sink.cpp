@@ -12,6 +12,11 @@
 #include "1_platform/graphics.h"
 #include "1_platform/pixel_outline.h"
 
+// The invisible texts' font is found through fontconfig, which keeps what it
+// found until the process ends and never frees it: not a leak of ours, and
+// not one that grows. The leak checker of a sanitized build asks for this.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace kavo::exporting {
 
 namespace {
