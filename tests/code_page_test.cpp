@@ -40,5 +40,14 @@ TEST(CodePage, NamesBecomeUtf8) {
   }
 }
 
+// A text on a plan is always code page 437, even where its bytes happen to
+// read as UTF-8.
+TEST(CodePage, TextsBecomeUtf8ByteForByte) {
+  EXPECT_EQ(platform::utf8Text("Kitchen 12'6\""), "Kitchen 12'6\"");
+  EXPECT_EQ(platform::utf8Text("Caf\x82"), "Caf\xC3\xA9");
+  EXPECT_EQ(platform::utf8Text("\xC3\x89"), "\xE2\x94\x9C\xC3\xAB");  // a box side, e diaeresis
+  EXPECT_EQ(platform::utf8Text(""), "");
+}
+
 }  // namespace
 }  // namespace kavo

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "1_platform/frame.h"
 #include "1_platform/rgb_image.h"
@@ -290,6 +292,68 @@ TEST_F(Export, SvgHoldsPathsAndNoPicture) {
   EXPECT_GT(paths, 100);                                           // lines, outlines and text strokes
   EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);      // the dotted line
   EXPECT_NE(svg.find("stroke-linecap:round"), std::string::npos);  // the strokes of "Kitchen"
+}
+
+// A PDF of the plan can be searched: each text of the house is found as a
+// word, the vertical dimension's reading upwards, at every scale.
+TEST_F(Export, PdfHoldsThePlansTextsAsText) {
+  struct Case {
+    const char* name;
+    bool toScale, landscape;
+    int dpi;
+  };
+  const Case cases[] = {{"full size: pixel glyphs", false, false, 0},
+                        {"at 300 dpi: strokes", false, false, 300},
+                        {"to scale, landscape", true, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exportHouse({.planPath = "HOUSE.PLN",
+                 .outPath = "house.pdf",
+                 .format = Format::kPdf,
+                 .toScale = c.toScale,
+                 .landscape = c.landscape,
+                 .dpi = c.dpi});
+    const std::vector<test::PdfWord> words = test::pdfWords("house.pdf");
+    auto find = [&](const std::string& text) {
+      return std::find_if(words.begin(), words.end(), [&](const test::PdfWord& w) { return w.text == text; });
+    };
+    for (const char* text : {"Kitchen", "13'", "4\"", "Plan", "by:"}) {
+      const auto w = find(text);
+      ASSERT_NE(w, words.end()) << text;
+    }
+    const auto along = find("Kitchen");
+    EXPECT_GT(along->x2 - along->x1, 2 * (along->y2 - along->y1));
+    const auto upwards = find("2'6\"");
+    ASSERT_NE(upwards, words.end());
+    EXPECT_LT(upwards->x2 - upwards->x1, upwards->y2 - upwards->y1);
+  }
+}
+
+// The SVG's texts are <text> elements, invisible: the picture is the same
+// without them.
+TEST_F(Export, SvgHoldsThePlansTextsInvisibly) {
+  exportHouse({.planPath = "HOUSE.PLN", .outPath = "house.svg", .format = Format::kSvg});
+  const std::string svg = test::fileBytes("house.svg");
+  for (const char* text : {">Kitchen<", ">13' 4\"<", ">2'6\"<", ">Plan by: <"})
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  int texts = 0;
+  for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+    ++texts;
+    EXPECT_NE(svg.substr(at, svg.find('>', at) - at).find("fill-opacity=\"0\""), std::string::npos);
+  }
+  EXPECT_EQ(texts, 7);
+  if (std::system("command -v xmllint >/dev/null && command -v rsvg-convert >/dev/null") != 0)
+    GTEST_SKIP() << "xmllint or rsvg-convert is not installed";
+  EXPECT_EQ(std::system("xmllint --noout house.svg"), 0);
+  const size_t from = svg.find("<g>\n<text "), to = svg.rfind("</g>\n</svg>");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  std::ofstream("bare.svg") << svg.substr(0, from) << svg.substr(to + 5);
+  ASSERT_EQ(std::system("rsvg-convert -d 300 -p 300 -o house.png house.svg && "
+                        "rsvg-convert -d 300 -p 300 -o bare.png bare.svg"),
+            0);
+  EXPECT_GT(fs::file_size("house.png"), 1000u);
+  EXPECT_EQ(test::fileBytes("house.png"), test::fileBytes("bare.png"));
 }
 
 TEST_F(Export, APlanThatCannotBeReadWholeIsRefused) {

@@ -47,6 +47,43 @@ PdfRaster rasterizePdf(const std::string& pdf, int dpiX, int dpiY, double x, dou
   return r;
 }
 
+GreyRaster greyPdf(const std::string& pdf, int dpi) {
+  std::istringstream in(output("pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " '" + pdf + "'"));
+  std::string magic;
+  int w = 0, h = 0, max = 0;
+  in >> magic >> w >> h >> max;
+  in.get();
+  GreyRaster r;
+  if (magic != "P5" || w <= 0 || h <= 0 || max != 255) return r;
+  r.grey.resize(static_cast<size_t>(w) * h);
+  in.read(reinterpret_cast<char*>(r.grey.data()), static_cast<std::streamsize>(r.grey.size()));
+  if (!in) return {};
+  r.width = w, r.height = h;
+  return r;
+}
+
+std::vector<PdfWord> pdfWords(const std::string& pdf) {
+  std::istringstream in(output("pdftotext -f 1 -l 1 -bbox -enc UTF-8 '" + pdf + "' - 2>/dev/null"));
+  std::vector<PdfWord> words;
+  std::string line;
+  while (std::getline(in, line)) {
+    PdfWord w{};
+    char text[512] = {};
+    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%511[^<]",
+                    &w.x1, &w.y1, &w.x2, &w.y2, text) != 5)
+      continue;
+    // The entities pdftotext writes.
+    static const std::pair<std::string, std::string> kEntities[] = {
+        {"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    w.text = text;
+    for (const auto& [entity, c] : kEntities)
+      for (size_t at = w.text.find(entity); at != std::string::npos; at = w.text.find(entity, at + 1))
+        w.text.replace(at, entity.size(), c);
+    words.push_back(w);
+  }
+  return words;
+}
+
 std::string pdfPageSize(const std::string& pdf) {
   std::istringstream in(output("pdfinfo '" + pdf + "'"));
   std::string line;

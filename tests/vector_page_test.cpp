@@ -96,6 +96,19 @@ TEST(VectorPage, TheVectorsCoverThePixelsTheRasterLights) {
          gfx::outTextXY(g, 80, 60, "Hall 3'");
        },
        0},
+      {"pixel text, stretched",
+       [](G g) {
+         g.text = {gfx::kSmallFont, gfx::kHorizDir, 0, gfx::kLeftText, gfx::kTopText, 3, 2, 1, 1};
+         gfx::outTextXY(g, 5, 20, "Bath @8");
+       },
+       0},
+      {"bitmap text twice its size, in a viewport",
+       [](G g) {
+         gfx::setViewport(g, {20, 20, 100, 80, true});
+         g.text = {gfx::kDefaultFont, gfx::kHorizDir, 2, gfx::kLeftText, gfx::kTopText};
+         gfx::outTextXY(g, -5, 10, "B@\xDB\xDB");
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-de
   libgtest-dev libbenchmark-dev fonts-pc hershey-fonts-data xvfb xauth x11-utils xdotool xkb-data clang
   libclang-rt-14-dev libcairo2-dev libcups2-dev cups poppler-utils dpkg-dev desktop-file-utils file
   lintian mandoc libglib2.0-bin librsvg2-bin shared-mime-info libdxflib-dev python3-ezdxf)
+# The SVG export's tests parse its file and render it.
+packages+=(libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

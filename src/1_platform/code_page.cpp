@@ -63,8 +63,12 @@ bool isUtf8(std::string_view text) {
 
 std::string utf8Name(std::string_view name) {
   if (isUtf8(name)) return std::string(name);
+  return utf8Text(name);
+}
+
+std::string utf8Text(std::string_view text) {
   std::string out;
-  for (char ch : name) appendUtf8(out, fromCp437(static_cast<uint8_t>(ch)));
+  for (char ch : text) appendUtf8(out, fromCp437(static_cast<uint8_t>(ch)));
   return out;
 }
 

@@ -23,4 +23,7 @@ bool isUtf8(std::string_view text);
 // the character set a DOS name is written in. Never fails.
 std::string utf8Name(std::string_view name);
 
+// Text in code page 437 as UTF-8, every byte read as code page 437.
+std::string utf8Text(std::string_view text);
+
 }  // namespace kavo::platform

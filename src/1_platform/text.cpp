@@ -25,6 +25,7 @@
 #include "1_platform/glyph_cache.h"
 #include "1_platform/graphics.h"
 #include "1_platform/pixel_fonts.h"
+#include "1_platform/pixel_outline.h"
 #include "1_platform/pixel_writer.h"
 #include "1_platform/vector_sink.h"
 
@@ -237,24 +238,25 @@ struct ClippedPlot {
   void line(int x1, int y1, int x2, int y2) const { detail::walkLine(x1, y1, x2, y2, *this); }
 };
 
-// Tells a vector sink of the pixels of the text frame, a row's neighbours
-// together.
+// Gathers the pixels of the text frame for a vector sink, in device
+// pixels, a row's neighbours together.
 struct VectorPlot {
   const Placement& p;
-  VectorSink& sink;
-  VectorClip clip;
-  VectorFill ink;
+  std::vector<VectorRun>& runs;
   int ox, oy;  // the viewport's origin
 
-  // Frame pixels (lx1, ly1) to (lx2, ly2), a run along a row.
-  void run(int lx1, int ly1, int lx2, int ly2) const {
+  // Frame pixels (lx1, ly) to (lx2, ly), a run along a row.
+  void run(int lx1, int lx2, int ly) const {
     int ax, ay, bx, by;
-    p.map(lx1, ly1, ax, ay);
-    p.map(lx2, ly2, bx, by);
-    sink.fillRect(clip, ink, std::min(ax, bx) + ox, std::min(ay, by) + oy, std::max(ax, bx) + ox,
-                  std::max(ay, by) + oy);
+    p.map(lx1, ly, ax, ay);
+    p.map(lx2, ly, bx, by);
+    if (ay == by) {
+      runs.push_back({ay + oy, std::min(ax, bx) + ox, std::max(ax, bx) + ox});
+      return;
+    }
+    for (int y = std::min(ay, by); y <= std::max(ay, by); ++y) runs.push_back({y + oy, ax + ox, ax + ox});
   }
-  void operator()(int lx, int ly) const { run(lx, ly, lx, ly); }
+  void operator()(int lx, int ly) const { run(lx, lx, ly); }
   void row(int lx, int ly, unsigned bits) const {
     for (int k = 0; k < 8;) {
       if (!(bits & (0x80u >> k))) {
@@ -263,7 +265,7 @@ struct VectorPlot {
       }
       int end = k;
       while (end + 1 < 8 && (bits & (0x80u >> (end + 1)))) ++end;
-      run(lx + k, ly, lx + end, ly);
+      run(lx + k, lx + end, ly);
       k = end + 1;
     }
   }
@@ -273,12 +275,17 @@ struct VectorPlot {
 // Runs `draw(plot)` with a DirectPlot when the frame's rectangle (x1, y1) -
 // (x2, y2), which holds every pixel of the text, lies inside the clip, else
 // with a ClippedPlot; on a surface with a vector sink, first with a
-// VectorPlot when the text is drawn as pixels (stroked text tells the sink
-// its strokes instead). Text is always copied, whatever the write mode says.
+// VectorPlot when the text is drawn as pixels, to tell the sink the string's
+// pixels at once (stroked text tells it its strokes instead). Text is always
+// copied, whatever the write mode says.
 template <bool VectorPixels = true, class Draw>
 void plotText(Graphics& g, const Placement& p, int x1, int y1, int x2, int y2, Draw&& draw) {
-  if (VectorSink* v = g.device->vectors; v && VectorPixels)
-    draw(VectorPlot{p, *v, detail::vectorClip(g), {kSolidFill, g.colour & 15}, g.viewport.x1, g.viewport.y1});
+  if (VectorSink* v = g.device->vectors; v && VectorPixels) {
+    std::vector<VectorRun> runs;
+    draw(VectorPlot{p, runs, g.viewport.x1, g.viewport.y1});
+    mergeRuns(runs);
+    if (!runs.empty()) v->textPixels(detail::vectorClip(g), g.colour & 15, runs);
+  }
   detail::PixelWriter w(g, g.colour, kCopyPut, false);
   int ax, ay, bx, by;
   p.map(x1, y1, ax, ay);
@@ -299,9 +306,8 @@ void plotText(Graphics& g, const Placement& p, int x1, int y1, int x2, int y2, D
   draw(plot);
 }
 
-void drawBitmap(Graphics& g, const Face& f, int x, int y, std::string_view text) {
-  const int n = f.bitmapScale, width = widthOf(f, text);
-  const Placement p = place(g, x, y, width, heightOf(f));
+void drawBitmap(Graphics& g, const Face& f, const Placement& p, int width, std::string_view text) {
+  const int n = f.bitmapScale;
   plotText(g, p, 0, 0, width - 1, 8 * n - 1, [&](const auto& plot) {
     int pen = 0;
     for (unsigned char c : text) {
@@ -324,10 +330,8 @@ void drawBitmap(Graphics& g, const Face& f, int x, int y, std::string_view text)
 
 // Column u of the unstretched text covers columns floor(u * stretch) up to
 // floor((u + 1) * stretch) - 1, and at least the first.
-void drawPixelGlyphs(Graphics& g, const Face& f, int x, int y, std::string_view text) {
+void drawPixelGlyphs(Graphics& g, const Face& f, const Placement& p, int width, std::string_view text) {
   const fonts::PixelFont& font = *f.pixel;
-  const int width = widthOf(f, text);
-  const Placement p = place(g, x, y, width, font.capHeight);
   plotText(g, p, 0, 0, std::max(width, pixelAdvance(font, text)), font.rowCount - 1, [&](const auto& plot) {
     int pen = 0;
     for (unsigned char c : text) {
@@ -498,9 +502,7 @@ void strokeVectors(Graphics& g, const Face& f, const Placement& p, std::string_v
   }
 }
 
-void drawStroked(Graphics& g, const Face& f, int x, int y, std::string_view text) {
-  const int width = widthOf(f, text);
-  const Placement p = place(g, x, y, width, heightOf(f));
+void drawStroked(Graphics& g, const Face& f, const Placement& p, int width, std::string_view text) {
   if (g.device->vectors) strokeVectors(g, f, p, text);
   detail::Scratch& scratch = g.device->scratch.get();
   if (!scratch.glyphs) scratch.glyphs = std::make_unique<detail::GlyphCache>();
@@ -532,6 +534,26 @@ void drawStroked(Graphics& g, const Face& f, int x, int y, std::string_view text
   });
 }
 
+// Where the text's box lies on the device, for a vector sink. The box's
+// frame pixel (lx, ly) covers the device's pixel edges from the corner of
+// frame corner (lx, ly) to that of (lx + 1, ly + 1).
+VectorText textOnPage(const Graphics& g, const Placement& p, int atX, int atY, int width, int height,
+                      std::string_view text) {
+  const double x = g.viewport.x1 + p.x0, y = g.viewport.y1 + p.y0;
+  // Frame corner (u, v) is device corner (x + v, y + 1 - u) turned, else (x + u, y + v).
+  const VectorPoint baseline = p.vertical ? VectorPoint{x + height, y + 1} : VectorPoint{x, y + height};
+  return {text,
+          g.colour & 15,
+          baseline,
+          static_cast<double>(width),
+          static_cast<double>(height),
+          p.vertical,
+          atX + g.viewport.x1,
+          atY + g.viewport.y1,
+          g.text.horiz,
+          g.text.vert};
+}
+
 }  // namespace
 
 int textWidth(const Graphics& g, std::string_view text) { return widthOf(faceOf(g.text), text); }
@@ -542,16 +564,16 @@ int textDescent(const Graphics& g) { return descentOf(faceOf(g.text)); }
 
 void outTextXY(Graphics& g, int x, int y, std::string_view text) {
   const Face f = faceOf(g.text);
-  if (VectorSink* v = g.device->vectors)
-    v->textRun(detail::vectorClip(g),
-               {text, x + g.viewport.x1, y + g.viewport.y1, g.text.horiz, g.text.vert,
-                g.text.direction == kVertDir, widthOf(f, text), heightOf(f), g.colour & 15});
+  const int width = widthOf(f, text), height = heightOf(f);
+  const Placement p = place(g, x, y, width, height);
   if (f.pixel)
-    drawPixelGlyphs(g, f, x, y, text);
+    drawPixelGlyphs(g, f, p, width, text);
   else if (f.stroke)
-    drawStroked(g, f, x, y, text);
+    drawStroked(g, f, p, width, text);
   else
-    drawBitmap(g, f, x, y, text);
+    drawBitmap(g, f, p, width, text);
+  if (VectorSink* v = g.device->vectors)
+    v->text(detail::vectorClip(g), textOnPage(g, p, x, y, width, height, text));
 }
 
 void outText(Graphics& g, std::string_view text) {

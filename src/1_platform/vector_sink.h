@@ -10,10 +10,15 @@
 // each later one over the earlier ones; colour 0 is the paper, so erasing is
 // drawing in it. Flood fills are not told (they follow pixels, not shapes),
 // and exclusive-or shapes arrive as if copied: neither is drawn on a page.
+//
+// Texts arrive twice: as the strokes or pixels that draw them, and as the
+// characters they say, so that a page can be searched.
 #pragma once
 
 #include <span>
 #include <string_view>
+
+#include "1_platform/graphics.h"
 
 namespace kavo::gfx {
 
@@ -39,16 +44,26 @@ struct VectorPoint {
   double x, y;
 };
 
-// A text as the program writes it, before its glyphs are drawn: what it
-// says and the box it fills, so that a listener can keep it as text.
+// Device pixels x1 to x2 of row y.
+struct VectorRun {
+  int y, x1, x2;
+};
+
+// A string of text where the page shows it, in pixel edges: (x, y) is the
+// top-left corner of pixel (x, y). The text's box runs `length_px` along the
+// text from `baseline`, the start of its baseline, and `height_px` across it
+// to the capitals' top; descenders hang below. Vertical text reads upwards,
+// its capitals' top to the left of its baseline.
 struct VectorText {
-  std::string_view bytes;  // code page 437
-  int x, y;                // the point it is justified at
-  int horiz, vert;         // HorizJust and VertJust of graphics.h
-  bool upwards;            // turned a quarter, reading upwards
-  int width_px;            // its advance
-  int height_px;           // the capitals' height
+  std::string_view chars;  // code page 437, as drawn
   int colour;
+  VectorPoint baseline;
+  double length_px, height_px;
+  bool vertical;
+  // Where the program put it: the pixel it is justified at and how
+  // (HorizJust, VertJust), for a page that keeps texts as texts.
+  int x, y;
+  int horiz, vert;
 };
 
 class VectorSink {
@@ -71,12 +86,15 @@ class VectorSink {
   // One stroke of a stroked font: a thin solid line through the points, at
   // the positions the pixels were rounded from.
   virtual void textStroke(const VectorClip& clip, int colour, std::span<const VectorPoint> points) = 0;
-  // A text about to be drawn; its strokes or pixels follow as usual. A
-  // page that draws the glyphs themselves need not listen.
-  virtual void textRun(const VectorClip& clip, const VectorText& text) {
-    (void)clip;
-    (void)text;
+  // The pixels of one string drawn from pixel glyphs or the bitmap font, as
+  // runs sorted by row and then by x, no two of a row touching. A sink that
+  // does not override it hears them as rectangles, a run each.
+  virtual void textPixels(const VectorClip& clip, int colour, std::span<const VectorRun> runs) {
+    for (const VectorRun& r : runs) fillRect(clip, {kSolidFill, colour}, r.x1, r.y, r.x2, r.y);
   }
+  // What a string drawn just before says, and where: told once a string,
+  // after its strokes or pixels. A sink that keeps no text ignores it.
+  virtual void text(const VectorClip& /*clip*/, const VectorText& /*text*/) {}
 };
 
 }  // namespace kavo::gfx

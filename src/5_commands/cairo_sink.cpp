@@ -6,8 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "1_platform/code_page.h"
 #include "1_platform/graphics.h"
+#include "1_platform/pixel_outline.h"
+
+// The invisible texts' font is found through fontconfig, which keeps what it
+// found until the process ends and never frees it: not a leak of ours, and
+// not one that grows. The leak checker of a sanitized build asks for this.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace kavo::exporting {
 
@@ -176,6 +184,118 @@ void CairoSink::textStroke(const gfx::VectorClip& clip, int colour,
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr_);
+}
+
+// One path for the whole string: no edge inside a glyph for a viewer to
+// smooth into a seam.
+void CairoSink::textPixels(const gfx::VectorClip& clip, int colour, std::span<const gfx::VectorRun> runs) {
+  const Scope scope(*this, clip);
+  setColour(colour);
+  for (const std::vector<gfx::Corner>& loop : gfx::outlineOf(runs)) {
+    cairo_move_to(cr_, loop[0].x, loop[0].y);
+    for (size_t i = 1; i < loop.size(); ++i) cairo_line_to(cr_, loop[i].x, loop[i].y);
+    cairo_close_path(cr_);
+  }
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr_);
+}
+
+// The text is set in a standard sans-serif font stretched to the box its
+// strokes or pixels cover, so that a viewer selects what the page shows.
+// Kept until the page is drawn, then painted over it in white multiplied
+// into the page: a PDF keeps it as text, and every colour under it stays as
+// it was. (A transparent colour would be dropped by cairo as drawing
+// nothing; white multiplied inside a recording would become a transparency
+// group, which viewers smooth differently.)
+void CairoSink::text(const gfx::VectorClip& clip, const gfx::VectorText& t) {
+  if (t.colour == 0 || t.length_px <= 0 || t.height_px <= 0) return;
+  std::string chars(t.chars);
+  for (char& c : chars)  // control characters draw nothing
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  if (chars.find_first_not_of(' ') == std::string::npos) return;
+  // A text wholly outside the clip shows nothing.
+  const double along = t.length_px, up = t.height_px;
+  const double left = t.baseline.x - (t.vertical ? up : 0), right = t.baseline.x + (t.vertical ? 0 : along);
+  const double top = t.baseline.y - (t.vertical ? along : up), bottom = t.baseline.y;
+  if (right <= clip.x1 || left >= clip.x2 + 1 || bottom <= clip.y1 || top >= clip.y2 + 1) return;
+
+  PageText text;
+  text.utf8 = platform::utf8Text(chars);
+  text.clip = clip;
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr_, options);
+  cairo_font_options_destroy(options);
+  // Measured at a large size, since a font of a few pixels may be rounded.
+  constexpr double kMeasureSize = 100;
+  cairo_set_font_size(cr_, kMeasureSize);
+  cairo_text_extents_t extents;
+  if (capHeight_ <= 0) {
+    cairo_text_extents(cr_, "H", &extents);
+    capHeight_ = -extents.y_bearing / kMeasureSize;
+  }
+  cairo_text_extents(cr_, text.utf8.c_str(), &extents);
+  cairo_restore(cr_);
+  const double advance = extents.x_advance / kMeasureSize;
+  if (advance <= 0 || capHeight_ <= 0) return;
+  text.size = t.height_px / capHeight_;
+  text.length = advance * text.size;
+  cairo_matrix_init_translate(&text.frame, t.baseline.x, t.baseline.y);
+  if (t.vertical) cairo_matrix_rotate(&text.frame, -kPi / 2);  // x up the page, y across to the right
+  cairo_matrix_scale(&text.frame, t.length_px / text.length, 1);
+  texts_.push_back(std::move(text));
+}
+
+void CairoSink::showTexts(cairo_t* cr) const {
+  for (const PageText& t : texts_) {
+    cairo_save(cr);
+    const gfx::VectorClip& c = t.clip;
+    if (c.x1 > 0 || c.y1 > 0 || c.x2 < width_px_ - 1 || c.y2 < height_px_ - 1) {
+      cairo_rectangle(cr, c.x1, c.y1, c.x2 - c.x1 + 1, c.y2 - c.y1 + 1);
+      cairo_clip(cr);
+    }
+    cairo_transform(cr, &t.frame);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, t.size);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_move_to(cr, 0, 0);
+    cairo_show_text(cr, t.utf8.c_str());
+    cairo_restore(cr);
+  }
+}
+
+std::string CairoSink::svgTexts(cairo_t* cr) const {
+  cairo_matrix_t toUser;
+  cairo_get_matrix(cr, &toUser);
+  std::string out;
+  for (const PageText& t : texts_) {
+    cairo_matrix_t m;
+    cairo_matrix_multiply(&m, &t.frame, &toUser);
+    char head[320];
+    std::snprintf(head, sizeof head,
+                  "<text transform=\"matrix(%.6g %.6g %.6g %.6g %.6g %.6g)\" font-family=\"sans-serif\" "
+                  "font-size=\"%.6g\" textLength=\"%.6g\" lengthAdjust=\"spacingAndGlyphs\" "
+                  "fill-opacity=\"0\" xml:space=\"preserve\">",
+                  m.xx, m.yx, m.xy, m.yy, m.x0, m.y0, t.size, t.length);
+    out += head;
+    for (char c : t.utf8) {
+      if (c == '&')
+        out += "&amp;";
+      else if (c == '<')
+        out += "&lt;";
+      else if (c == '>')
+        out += "&gt;";
+      else
+        out += c;
+    }
+    out += "</text>\n";
+  }
+  return out;
 }
 
 // The hatch is a grid of one-pixel lines on every fourth row and column of

@@ -202,22 +202,23 @@ void DxfSink::fillRect(const gfx::VectorClip&, const gfx::VectorFill& fill, int 
   erase(e);
 }
 
-// Stroked text arrives as text first, through textRun.
+// A text's strokes and pixels are left for the text itself, told after them.
 void DxfSink::textStroke(const gfx::VectorClip&, int, std::span<const gfx::VectorPoint>) {}
 
-void DxfSink::textRun(const gfx::VectorClip&, const gfx::VectorText& t) {
-  if (t.colour == 0 || t.bytes.empty()) return;
+void DxfSink::text(const gfx::VectorClip&, const gfx::VectorText& t) {
+  if (t.colour == 0 || t.chars.empty()) return;
   Label l;
-  l.text = {std::string(t.bytes), layer_, t.x, t.y, t.horiz, t.vert, t.upwards, t.height_px};
+  l.text = {std::string(t.chars),         layer_, t.x, t.y, t.horiz, t.vert, t.vertical,
+            static_cast<int>(t.height_px)};
   // The box's corners, middles and centre, from its justification point.
-  const double w = t.width_px, h = t.height_px;
+  const double w = t.length_px, h = t.height_px;
   const double left = t.horiz == gfx::kCentreText ? -w / 2 : t.horiz == gfx::kRightText ? -w : 0;
   const double top = t.vert == gfx::kVCentreText ? -h / 2 : t.vert == gfx::kBottomText ? -h : 0;
   for (int i = 0; i <= 2; ++i)
     for (int j = 0; j <= 2; ++j) {
       const double along = left + w * i / 2, down = top + h * j / 2;
-      l.uncovered.push_back(t.upwards ? std::pair{t.x + down, t.y - along}
-                                      : std::pair{t.x + along, t.y + down});
+      l.uncovered.push_back(t.vertical ? std::pair{t.x + down, t.y - along}
+                                       : std::pair{t.x + along, t.y + down});
     }
   labels_.push_back(std::move(l));
 }

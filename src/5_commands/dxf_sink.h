@@ -83,7 +83,7 @@ class DxfSink : public gfx::VectorSink {
   void fillRect(const gfx::VectorClip& clip, const gfx::VectorFill& fill, int x1, int y1, int x2,
                 int y2) override;
   void textStroke(const gfx::VectorClip& clip, int colour, std::span<const gfx::VectorPoint> points) override;
-  void textRun(const gfx::VectorClip& clip, const gfx::VectorText& text) override;
+  void text(const gfx::VectorClip& clip, const gfx::VectorText& text) override;
 
   // What is left to write, in drawing order.
   std::vector<DxfPiece> pieces() const;

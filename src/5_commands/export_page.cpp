@@ -84,13 +84,24 @@ std::string vectorsOfPage(gfx::Surface& page, const PageGeometry& geometry, Form
   page.vectors = &sink;
   draw();
   page.vectors = nullptr;
+  std::string texts;
+  if (format == Format::kSvg)
+    texts = sink.svgTexts(cr);
+  else
+    sink.showTexts(cr);
   cairo_show_page(cr);
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  if (!drawn || !finished) bytes.clear();
+  if (!drawn || !finished) {
+    bytes.clear();
+  } else if (!texts.empty()) {
+    // The texts go last, over everything: invisible, they only catch a search or a selection.
+    const size_t end = bytes.rfind("</svg>");
+    if (end != std::string::npos) bytes.insert(end, "<g>\n" + texts + "</g>\n");
+  }
   return bytes;
 }
 

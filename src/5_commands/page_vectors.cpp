@@ -88,6 +88,7 @@ std::string PageVectors::pdf(const SheetLayout& sheet, const std::string& title,
   cairo_set_matrix(cr, &m);
   cairo_set_source_surface(cr, recording_->surface, 0, 0);
   cairo_paint(cr);
+  recording_->sink->showTexts(cr);
   cairo_show_page(cr);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page a print job sends to a printer of the system: the shapes drawn on
 // the printer's page, heard as they are drawn, then laid on one sheet of
-// paper as a PDF of lines, curves and strokes at their true size. The
-// printer then prints them at its own resolution, not the driver's dots.
+// paper as a PDF of lines, curves and strokes at their true size, its texts
+// searchable. The printer then prints them at its own resolution, not the
+// driver's dots.
 #pragma once
 
 #include <memory>
