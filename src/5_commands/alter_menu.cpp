@@ -11,6 +11,7 @@
 #include "3_screen/cursor.h"
 #include "3_screen/keys.h"
 #include "3_screen/tutorial_box.h"
+#include "3_screen/typed_move.h"
 #include "4_services/plan_file.h"
 #include "5_commands/alter_common.h"
 #include "5_commands/command_keys.h"
@@ -132,7 +133,7 @@ bool boxStep(Context& ctx) {
   for (;;) {
     const uint8_t code = commands::readCommandKey(ctx).code;
     const Point old = d.cursorPos;
-    if (isDragKey(code)) screen::moveCursorKey(ctx);
+    if (isDragKey(code) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
     if (code == key::kEsc) break;
     if (code == key::kEnter) {
       shiftPlan(ctx.plan, dx, dy);

@@ -9,6 +9,7 @@
 #include "2_plan/renderer.h"
 #include "3_screen/cursor.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 #include "5_commands/alter_common.h"
 #include "5_commands/command_keys.h"
 #include "5_commands/plan_edits.h"
@@ -49,7 +50,7 @@ bool placeFirstCorner(Context& ctx) {
       screen::clearOdometers(ctx);
       return false;
     }
-    if (isPointingKey(code)) screen::moveCursorKey(ctx);
+    if (isPointingKey(code) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
     toggleCursor(ctx);
     screen::showOdometers(ctx);
   }
@@ -77,7 +78,7 @@ bool pullArea(Context& ctx, Point& first) {
       screen::clearOdometers(ctx);
       return false;
     }
-    if (isPointingKey(code)) screen::moveCursorKey(ctx);
+    if (isPointingKey(code) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
     toggleCursor(ctx);
     screen::showOdometers(ctx);
     g.writeMode = gfx::kCopyPut;
@@ -112,7 +113,7 @@ Operation moveBox(Context& ctx, Box box, int& dx, int& dy) {
       if (code == key::kEnter && platform::shiftHeld(ctx.pf)) return Operation::kMove;
       if (code == key::kEsc) return Operation::kNone;
       if (code == key::kDel) return Operation::kDelete;
-      if (isBoxKey(code)) screen::moveCursorKey(ctx);
+      if (isBoxKey(code) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
       step = platform::shiftHeld(ctx.pf) ? 1 : d.cursorSpeed;
     }
     const Point now = d.cursorPos;
