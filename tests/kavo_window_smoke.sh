@@ -29,16 +29,19 @@ grep -q 'RECOV000.PLN' err.txt || { echo "no recovery message:"; cat err.txt; ex
 line=$(od -An -tx1 -j83 -N9 RECOV000.PLN | tr -d ' \n')
 [ "$line" = "003f01ef005701ef00" ] || { echo "unexpected element: $line"; exit 1; }
 
-# SIGTERM takes the same path; the first recovery file is left alone.
+# SIGTERM takes the same path; the first recovery file is left alone. This
+# time the line's end is a typed move, "@2'": the same two feet to the right.
 "$kavo" >out2.txt 2>err2.txt &
 app=$!
 focus_window >/dev/null || { echo "no window"; cat err2.txt; exit 1; }
 to_new_plan
-xdotool key --delay 40 Return KP_2 Return
+xdotool key --delay 40 Return at 2 apostrophe Return Return
 sleep 0.3
 kill -TERM $app
 wait_for_exit $app
 wait $app || { echo "exit code $? after SIGTERM"; cat err2.txt; exit 1; }
 grep -q 'RECOV001.PLN' err2.txt || { echo "no recovery after SIGTERM:"; cat err2.txt; exit 1; }
 [ "$(stat -c %s RECOV000.PLN)" -eq $((3 * 83)) ] || { echo "the first recovery file changed"; exit 1; }
-echo "kavo window smoke: line drawn, plan recovered on close and on SIGTERM"
+line=$(od -An -tx1 -j83 -N9 RECOV001.PLN | tr -d ' \n')
+[ "$line" = "003f01ef005701ef00" ] || { echo "unexpected element after the typed move: $line"; exit 1; }
+echo "kavo window smoke: lines drawn with the keypad and a typed move, plan recovered on close and on SIGTERM"

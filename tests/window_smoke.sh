@@ -14,7 +14,7 @@ start_xvfb
 app=$!
 focus_window >/dev/null || { echo "no window"; cat "$work/err.txt"; exit 1; }
 xdotool key --delay 40 a shift+a Return alt+Return alt+u shift+alt+u ctrl+Home F5 ctrl+F10 KP_6 KP_Add \
-  Up Delete ctrl+BackSpace alt+9 Escape
+  Up Delete ctrl+BackSpace alt+9 at Escape
 wait_for_exit $app
 
 expected='97
@@ -31,6 +31,7 @@ expected='97
 0 83
 127
 0 128
+64
 27
 timed out'
 if [ "$(cat "$work/out.txt")" != "$expected" ]; then

@@ -22,6 +22,11 @@ void clearDrawingArea(gfx::Graphics& g) {
   gfx::clearViewport(g);
 }
 
+long lengthPerPixel(const Units& u, bool metric) {
+  constexpr long kMmPerPixel = 25;  // at scale 1
+  return metric ? kMmPerPixel * u.scaleFactor : long{u.scaleFactor};
+}
+
 int toPageX(const Units& u, int x) { return u.printMode ? scaled(x, u.printScaleX) : x; }
 int toPageY(const Units& u, int y) { return u.printMode ? scaled(y, u.printScaleY) : y; }
 

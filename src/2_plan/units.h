@@ -26,6 +26,12 @@ struct Units {
   double printScaleY = 1.0;
 };
 
+// What one drawing-area pixel stands for in the plan's measure: ScaleFactor
+// inches (USA) or 25 x ScaleFactor millimetres (Metric). The status bar turns
+// pixels into lengths by multiplying with it, and a typed distance turns a
+// length into pixels by dividing by it, so both read alike.
+long lengthPerPixel(const Units& u, bool metric);
+
 constexpr double kPrintTextFactor = 0.8;  // printed text height relative to PrintScaleY
 
 // A drawing-area coordinate on the device. Computed in int: a coordinate a

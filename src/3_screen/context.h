@@ -37,7 +37,10 @@ struct DrawingState {
   // orientation of the figure being placed, 1 to 4.
   uint8_t figure = 0;
   uint8_t figureVariant = 1;
-  uint8_t key = 0;  // the last key read by the loop or a command
+  uint8_t key = 0;            // the last key read by the loop or a command
+  bool keyExtended = false;   // `key` is an extended key's scan code (F6 is 64, as "@" is)
+  bool scanCodeNext = false;  // a 0 was read: the next byte is a scan code
+  double typedAngle_deg = 0;  // the angle a typed length alone goes along (the last one typed)
   bool tutorialActive = false;
   int tutorialScreen = 0;  // the tutorial page shown last, 1 to 9; 0 before the first
 };

@@ -6,6 +6,7 @@
 
 #include "2_plan/renderer.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 
 namespace kavo::screen {
 
@@ -145,6 +146,7 @@ void moveCursorKey(Context& ctx) {
     case '+': speedUp(ctx); break;
     case '-': speedDown(ctx); break;
     case ' ': cycleLineType(ctx); break;
+    case kTypedMoveKey: typedMoveKey(ctx); break;
     default: break;
   }
 }

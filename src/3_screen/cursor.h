@@ -25,8 +25,8 @@ void toggleCrossHairs(Context& ctx);
 void resetSpeed(Context& ctx);
 // One pixel in a direction (dx, dy of -1, 0 or 1), whatever the speed.
 void nudge(Context& ctx, int dx, int dy);
-// Keypad moves, arrows, speed keys, centring and Space, by the key last
-// read; other keys are ignored.
+// Keypad moves, arrows, speed keys, centring, Space and the typed move ("@",
+// typed_move.h), by the key last read; other keys are ignored.
 void moveCursorKey(Context& ctx);
 void cycleLineType(Context& ctx);
 

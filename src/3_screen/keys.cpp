@@ -10,17 +10,20 @@ namespace {
 
 uint8_t upCase(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 32) : c; }
 
+// Keeps the byte read, and whether it is a scan code: the byte after a 0.
+uint8_t keep(Context& ctx, uint8_t code) {
+  DrawingState& d = ctx.draw;
+  d.keyExtended = d.scanCodeNext;
+  d.scanCodeNext = code == 0 && !d.keyExtended;
+  d.key = code;
+  return code;
+}
+
 }  // namespace
 
-uint8_t readKeyRaw(Context& ctx) {
-  ctx.draw.key = platform::readKey(ctx.pf);
-  return ctx.draw.key;
-}
+uint8_t readKeyRaw(Context& ctx) { return keep(ctx, platform::readKey(ctx.pf)); }
 
-uint8_t readKeyUpper(Context& ctx) {
-  ctx.draw.key = upCase(platform::readKey(ctx.pf));
-  return ctx.draw.key;
-}
+uint8_t readKeyUpper(Context& ctx) { return keep(ctx, upCase(platform::readKey(ctx.pf))); }
 
 uint8_t readKeyFromSet(Context& ctx, const KeySet& allowed) {
   for (;;) {

@@ -8,6 +8,7 @@
 
 #include "2_plan/angles.h"
 #include "2_plan/renderer.h"
+#include "2_plan/units.h"
 
 namespace kavo::screen {
 
@@ -86,15 +87,50 @@ void showModeBox(Context& ctx) {
   showLineType(ctx, ctx.draw.lineType);
 }
 
+void showModeBoxText(Context& ctx, const std::string& text) {
+  inBox(ctx, kModeBox, [&](int, int h) {
+    gfx::Graphics& g = ctx.g();
+    gfx::clearViewport(g);
+    const int colour = g.colour;
+    g.colour = ctx.config.promptColour;
+    justify(g, gfx::kLeftText);
+    gfx::outTextXY(g, 2, (h - 2) / 2, text);
+    g.colour = colour;
+  });
+}
+
+bool fitsModeBox(Context& ctx, const std::string& text) {
+  bool fits = false;
+  inBox(ctx, kModeBox, [&](int w, int) { fits = 2 + gfx::textWidth(ctx.g(), text) <= w; });
+  return fits;
+}
+
+std::vector<uint8_t> saveModeBox(Context& ctx) {
+  std::vector<uint8_t> pixels;
+  inBox(ctx, kModeBox, [&](int w, int h) {
+    for (int y = 0; y <= h; ++y)
+      for (int x = 0; x <= w; ++x) pixels.push_back(static_cast<uint8_t>(gfx::getPixel(ctx.g(), x, y)));
+  });
+  return pixels;
+}
+
+void restoreModeBox(Context& ctx, const std::vector<uint8_t>& pixels) {
+  inBox(ctx, kModeBox, [&](int w, int h) {
+    size_t i = 0;
+    for (int y = 0; y <= h; ++y)
+      for (int x = 0; x <= w && i < pixels.size(); ++x) gfx::putPixel(ctx.g(), x, y, pixels[i++]);
+  });
+}
+
 std::string speedText(const Context& ctx) {
-  const long s = ctx.draw.cursorSpeed, sf = ctx.units.scaleFactor;
+  const long s = ctx.draw.cursorSpeed, per = plan::lengthPerPixel(ctx.units, ctx.metric());
   std::string t;
   if (ctx.metric())
-    t = std::to_string((s + 1) * 25 * sf) + " mm";
+    t = std::to_string((s + 1) * per) + " mm";
   else if (s == 0)
-    t = std::to_string(sf) + " in";
+    t = std::to_string(per) + " in";
   else
-    t = fixed1(static_cast<double>(s + 1) * sf / 12.0, 4) + " ft";
+    t = fixed1(static_cast<double>(s + 1) * per / 12.0, 4) + " ft";
   return t.substr(0, 8);
 }
 
@@ -124,9 +160,10 @@ void clearOdometers(Context& ctx) {
 }
 
 std::string odometerText(const Context& ctx, Point from, Point to) {
-  const long sf = ctx.units.scaleFactor;
-  const long h = std::labs(long{from.x} - to.x) * sf, v = std::labs(long{from.y} - to.y) * sf;
-  if (ctx.metric()) return std::to_string(h * 25) + " mm" + "   Vert " + std::to_string(v * 25) + " mm";
+  // Inches (USA) or millimetres (Metric).
+  const long per = plan::lengthPerPixel(ctx.units, ctx.metric());
+  const long h = std::labs(long{from.x} - to.x) * per, v = std::labs(long{from.y} - to.y) * per;
+  if (ctx.metric()) return std::to_string(h) + " mm" + "   Vert " + std::to_string(v) + " mm";
   return std::to_string(h / 12) + " ft  " + std::to_string(h % 12) + " in" + "  Vert " +
          std::to_string(v / 12) + " ft  " + std::to_string(v % 12) + " in      ";
 }
@@ -145,12 +182,12 @@ void showOdometers(Context& ctx) {
 std::string lengthAngleText(const Context& ctx, int x1, int y1, int x2, int y2) {
   const long dx = std::labs(long{x2} - x1), dy = std::labs(long{y2} - y1);
   const long len = std::lround(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-  const long sf = ctx.units.scaleFactor;
+  const long per = plan::lengthPerPixel(ctx.units, ctx.metric());
   std::string length;
   if (ctx.metric()) {
-    length = std::to_string(len * 25 * sf) + " mm";
+    length = std::to_string(len * per) + " mm";
   } else {
-    const double f = sf * (len / 12.0);
+    const double f = per * (len / 12.0);
     const double whole = std::trunc(f);
     const long inches = std::lround(((f * 100) - (whole * 100)) * 0.12);
     length = std::to_string(static_cast<long>(whole)) + "' " + std::to_string(inches) + "''";

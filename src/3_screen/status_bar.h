@@ -10,7 +10,9 @@
 // operation leaves the current viewport as it found it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "3_screen/context.h"
 
@@ -38,6 +40,14 @@ void showMessage(Context& ctx, const std::string& text);
 // A measured floor area in the odometer box, in the prompt colour: square
 // feet (USA) or square metres (Metric).
 void showAreaTotal(Context& ctx, double total);
+
+// A text in the mode box, left-aligned in the prompt colour: the typed-move
+// entry and its refusals. `fitsModeBox` says whether a text fits in the box.
+void showModeBoxText(Context& ctx, const std::string& text);
+bool fitsModeBox(Context& ctx, const std::string& text);
+// The mode box's pixels, to put back what it showed before such a text.
+std::vector<uint8_t> saveModeBox(Context& ctx);
+void restoreModeBox(Context& ctx, const std::vector<uint8_t>& pixels);
 
 // The texts, for the boxes and for tests.
 std::string speedText(const Context& ctx);                           // after " Speed "

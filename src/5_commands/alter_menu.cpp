@@ -11,6 +11,7 @@
 #include "3_screen/cursor.h"
 #include "3_screen/keys.h"
 #include "3_screen/tutorial_box.h"
+#include "3_screen/typed_move.h"
 #include "4_services/plan_file.h"
 #include "5_commands/alter_common.h"
 #include "5_commands/command_keys.h"
@@ -132,7 +133,8 @@ bool boxStep(Context& ctx) {
   for (;;) {
     const uint8_t code = commands::readCommandKey(ctx).code;
     const Point old = d.cursorPos;
-    if (isDragKey(code)) screen::moveCursorKey(ctx);
+    const bool typed = screen::isTypedMoveKey(ctx);
+    if (isDragKey(code) || typed) screen::moveCursorKey(ctx);
     if (code == key::kEsc) break;
     if (code == key::kEnter) {
       shiftPlan(ctx.plan, dx, dy);
@@ -147,10 +149,19 @@ bool boxStep(Context& ctx) {
     drawBox();
     auto moveX = [&](int by) { box.left += by, box.right += by, dx += by; };
     auto moveY = [&](int by) { box.top += by, box.bottom += by, dy += by; };
-    if (now.x < old.x && box.left > kBoxStep) moveX(-kBoxStep);
-    if (now.y < old.y && box.top > kBoxStep) moveY(-kBoxStep);
-    if (now.x > old.x && box.right < maxX - kBoxStep) moveX(kBoxStep);
-    if (now.y > old.y && box.bottom < kBottomEdge - kBoxStep) moveY(kBoxStep);
+    if (typed) {
+      // A typed move takes the box the whole distance, when it stays on the screen.
+      const int byX = now.x - old.x, byY = now.y - old.y;
+      if (staysInside(box, byX, byY))
+        moveX(byX), moveY(byY);
+      else
+        platform::beep(ctx.pf);
+    } else {
+      if (now.x < old.x && box.left > kBoxStep) moveX(-kBoxStep);
+      if (now.y < old.y && box.top > kBoxStep) moveY(-kBoxStep);
+      if (now.x > old.x && box.right < maxX - kBoxStep) moveX(kBoxStep);
+      if (now.y > old.y && box.bottom < kBottomEdge - kBoxStep) moveY(kBoxStep);
+    }
     drawBox();
     d.cursorPos = kBoxHome;
   }

@@ -15,6 +15,7 @@
 #include "3_screen/keys.h"
 #include "3_screen/questions.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 #include "5_commands/command_keys.h"
 #include "5_commands/plan_full.h"
 
@@ -134,7 +135,7 @@ void runArc(Context& ctx) {
       run.set[run.phase] = false;
       showPhasePrompt(ctx, run.phase);
       updateArc(ctx, run, false);
-    } else if (isCursorKey(key) || key == kCentreKey) {
+    } else if (isCursorKey(key) || key == kCentreKey || screen::isTypedMoveKey(ctx)) {
       screen::moveCursorKey(ctx);
     }
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);

@@ -12,6 +12,7 @@
 #include "2_plan/renderer.h"
 #include "3_screen/cursor.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 #include "5_commands/command_keys.h"
 
 namespace kavo::commands {
@@ -93,7 +94,7 @@ void areaCommand(Context& ctx) {
       const CommandKey k = readCommandKey(ctx);
       cursorAt(ctx);
       if (k.code == key::kEsc) return screen::replayPlan(ctx);
-      if (movesCursor(k.code, true)) screen::moveCursorKey(ctx);
+      if (movesCursor(k.code, true) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
       cursorAt(ctx);
       if (k.code == key::kEnter) break;
     }
@@ -112,7 +113,7 @@ void areaCommand(Context& ctx) {
         screen::clearOdometers(ctx);
         return screen::replayPlan(ctx);
       }
-      if (movesCursor(k.code, false)) screen::moveCursorKey(ctx);
+      if (movesCursor(k.code, false) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
       cursorAt(ctx);
       screen::showOdometers(ctx);
       rubberRectangle(ctx, first, 2, plan::Ink::screen());

@@ -7,6 +7,7 @@
 #include "3_screen/keys.h"
 #include "3_screen/questions.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 
 namespace kavo::commands {
 
@@ -45,7 +46,7 @@ bool isCursorKey(uint8_t code) {
 }
 
 bool moveByCursorKey(Context& ctx) {
-  if (!isCursorKey(ctx.draw.key)) return false;
+  if (!isCursorKey(ctx.draw.key) && !screen::isTypedMoveKey(ctx)) return false;
   screen::moveCursorKey(ctx);
   return true;
 }

@@ -23,8 +23,8 @@ CommandKey readCommandKey(Context& ctx);
 // digits 1 to 4 and 6 to 9, + - * Space, and the scan codes of Home, Up,
 // PgUp, Left, Right, End, Down, PgDn (so the letters G H I K M O P Q too).
 bool isCursorKey(uint8_t code);
-// Moves the cursor by the key last read when it is a cursor key; returns
-// whether it was.
+// Moves the cursor by the key last read when it is a cursor key or "@" (a
+// typed move, typed_move.h); returns whether it was.
 bool moveByCursorKey(Context& ctx);
 // Draws the cursor where it is, or takes it off there: it is drawn in
 // exclusive-or.

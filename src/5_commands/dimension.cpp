@@ -7,6 +7,7 @@
 #include "1_platform/key_codes.h"
 #include "3_screen/cursor.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 #include "3_screen/windows.h"
 #include "5_commands/command_keys.h"
 #include "5_commands/plan_full.h"
@@ -51,6 +52,8 @@ bool placePoint(Context& ctx, const Prompt& prompt, bool centring) {
       erasePrompt(ctx, prompt);
     else if (placesDimension(code, centring))
       screen::moveCursorKey(ctx);
+    else
+      screen::typedMoveKey(ctx, screen::MoveDirections::kAlongAxes);  // along an axis too
     screen::showOdometers(ctx);
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
     if (code == key::kEnter) return true;

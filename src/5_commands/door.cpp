@@ -12,6 +12,7 @@
 #include "3_screen/keys.h"
 #include "3_screen/questions.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 #include "5_commands/command_keys.h"
 #include "5_commands/plan_full.h"
 
@@ -67,7 +68,7 @@ bool placeLatch(Context& ctx, Point hinge) {
       screen::replayPlan(ctx);
       return false;
     }
-    if (placesLatch(code)) screen::moveCursorKey(ctx);
+    if (placesLatch(code) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
     screen::showOdometers(ctx);
     screen::drawCursor(ctx, d.cursorPos.x, d.cursorPos.y);
     rubberLine(ctx, hinge, kDottedLine, plan::Ink::screen());

@@ -8,6 +8,7 @@
 #include "2_plan/figures.h"
 #include "3_screen/cursor.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 #include "5_commands/alter_common.h"
 #include "5_commands/command_keys.h"
 #include "5_commands/plan_edits.h"
@@ -77,7 +78,7 @@ bool selectElement(Context& ctx, Selection& sel) {
   for (;;) {
     const uint8_t code = commands::readCommandKey(ctx).code;
     toggleCursor(ctx);
-    if (isPointingKey(code)) {
+    if (isPointingKey(code) || screen::isTypedMoveKey(ctx)) {
       screen::moveCursorKey(ctx);
       if (sel.slot) drawNormally(ctx, sel.slot);
       sel.slot = 0;
@@ -130,7 +131,7 @@ void editElement(Context& ctx, Selection& sel) {
       const uint8_t code = commands::readCommandKey(ctx).code;
       const bool shift = platform::shiftHeld(ctx.pf);
       PlanElement& e = plan.slot(sel.slot);
-      if (isDragKey(code)) {
+      if (isDragKey(code) || screen::isTypedMoveKey(ctx)) {
         screen::moveCursorKey(ctx);
       } else if (code == '-' || code == '+') {
         factor *= code == '+' ? (shift ? kFineGrow : kCoarseGrow) : (shift ? kFineShrink : kCoarseShrink);

@@ -12,6 +12,7 @@
 #include "2_plan/renderer.h"
 #include "3_screen/cursor.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 #include "5_commands/command_keys.h"
 #include "5_commands/plan_full.h"
 
@@ -202,7 +203,7 @@ bool placeFigure(Context& ctx, int figure, double& size, Mode mode, const plan::
       case key::kEnter: anchored = mode == Mode::kNew || platform::shiftHeld(ctx.pf); break;
       case key::kCtrlEnter: anchored = true; break;
       default:
-        if (isDragKey(code)) screen::moveCursorKey(ctx);
+        if (isDragKey(code) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
         break;
     }
     drawIn(ink);

@@ -9,6 +9,7 @@
 #include "2_plan/renderer.h"
 #include "3_screen/cursor.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 #include "5_commands/alter_common.h"
 #include "5_commands/command_keys.h"
 #include "5_commands/plan_edits.h"
@@ -49,7 +50,7 @@ bool placeFirstCorner(Context& ctx) {
       screen::clearOdometers(ctx);
       return false;
     }
-    if (isPointingKey(code)) screen::moveCursorKey(ctx);
+    if (isPointingKey(code) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
     toggleCursor(ctx);
     screen::showOdometers(ctx);
   }
@@ -77,7 +78,7 @@ bool pullArea(Context& ctx, Point& first) {
       screen::clearOdometers(ctx);
       return false;
     }
-    if (isPointingKey(code)) screen::moveCursorKey(ctx);
+    if (isPointingKey(code) || screen::isTypedMoveKey(ctx)) screen::moveCursorKey(ctx);
     toggleCursor(ctx);
     screen::showOdometers(ctx);
     g.writeMode = gfx::kCopyPut;
@@ -106,13 +107,15 @@ Operation moveBox(Context& ctx, Box box, int& dx, int& dy) {
   int step = d.cursorSpeed;
   for (;;) {
     const Point old = d.cursorPos;
+    bool typed = false;
     while (d.cursorPos.x == old.x && d.cursorPos.y == old.y) {
       const uint8_t code = commands::readCommandKey(ctx).code;
       if (code == key::kCtrlEnter) return Operation::kCopy;
       if (code == key::kEnter && platform::shiftHeld(ctx.pf)) return Operation::kMove;
       if (code == key::kEsc) return Operation::kNone;
       if (code == key::kDel) return Operation::kDelete;
-      if (isBoxKey(code)) screen::moveCursorKey(ctx);
+      typed = screen::isTypedMoveKey(ctx);
+      if (isBoxKey(code) || typed) screen::moveCursorKey(ctx);
       step = platform::shiftHeld(ctx.pf) ? 1 : d.cursorSpeed;
     }
     const Point now = d.cursorPos;
@@ -121,10 +124,18 @@ Operation moveBox(Context& ctx, Box box, int& dx, int& dy) {
     drawBox();
     auto moveX = [&](int by) { box.left += by, box.right += by, dx += by; };
     auto moveY = [&](int by) { box.top += by, box.bottom += by, dy += by; };
-    if (now.x < old.x && step < box.left) moveX(-step);
-    if (now.y < old.y && step < box.top) moveY(-step);
-    if (now.x > old.x && box.right < maxX - step) moveX(step);
-    if (now.y > old.y && box.bottom < kBottomEdge - step) moveY(step);
+    if (typed) {
+      // A typed move takes the box the whole distance, when it stays on the screen.
+      if (staysInside(box, now.x - old.x, now.y - old.y))
+        moveX(now.x - old.x), moveY(now.y - old.y);
+      else
+        platform::beep(ctx.pf);
+    } else {
+      if (now.x < old.x && step < box.left) moveX(-step);
+      if (now.y < old.y && step < box.top) moveY(-step);
+      if (now.x > old.x && box.right < maxX - step) moveX(step);
+      if (now.y > old.y && box.bottom < kBottomEdge - step) moveY(step);
+    }
     drawBox();
     d.cursorPos = kBoxHome;
     g.writeMode = gfx::kCopyPut;

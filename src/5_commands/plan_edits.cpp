@@ -159,6 +159,11 @@ void reverseVertically(PlanState& plan, bool wallCornerSwap) {
   forEachElement(plan, [&](PlanElement& e) { mirror(e, false, wallCornerSwap); });
 }
 
+bool staysInside(const Box& box, int dx, int dy) {
+  return box.left + dx >= 0 && box.top + dy >= 0 && box.right + dx <= kRightEdge &&
+         box.bottom + dy <= kBottomEdge;
+}
+
 Box planExtent(const PlanState& plan) {
   Box b{640, 472, 0, 0};
   const int end = std::min(plan.nextSlot, plan::kMaxNextSlot);

@@ -48,6 +48,9 @@ struct Box {
 // The area the plan covers, round shapes, figures, walls, dimension texts
 // and texts taken in; (640, 472, 0, 0) for an empty plan.
 Box planExtent(const plan::PlanState& plan);
+// Whether `box` moved by (dx, dy) stays within the edges, 0 to kRightEdge
+// and 0 to kBottomEdge: a typed move takes a box the whole way or not at all.
+bool staysInside(const Box& box, int dx, int dy);
 
 // Moves an element by (dx, dy): both points, or the anchor of a one-point kind.
 void shiftElement(plan::PlanElement& e, int dx, int dy);

@@ -10,6 +10,7 @@
 #include "3_screen/cursor.h"
 #include "3_screen/questions.h"
 #include "3_screen/status_bar.h"
+#include "3_screen/typed_move.h"
 #include "5_commands/command_keys.h"
 #include "5_commands/plan_full.h"
 #include "5_commands/wall_spacing.h"
@@ -51,7 +52,7 @@ bool takeStart(Context& ctx) {
     toggleCursor(ctx);
     beepIfCtrlOrAlt(ctx);
     if (key == key::kEsc) return false;  // the prompts stay until the next replay
-    if (isCursorKey(key))
+    if (isCursorKey(key) || screen::isTypedMoveKey(ctx))
       screen::moveCursorKey(ctx);
     else if (key == key::kF5)
       screen::toggleCrossHairs(ctx);
@@ -119,7 +120,9 @@ Chain drawChain(Context& ctx) {
           previous = direction;
           break;
         }
-        default: platform::beep(ctx.pf); break;
+        default:  // a typed move runs along an axis too
+          if (!screen::typedMoveKey(ctx, screen::MoveDirections::kAlongAxes)) platform::beep(ctx.pf);
+          break;
       }
       toggleCursor(ctx);
       if (!samePoint(d.cursorPos, shown)) {

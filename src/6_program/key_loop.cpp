@@ -124,6 +124,7 @@ constexpr KeyBinding kPlainKeys[] = {
     {'6', moveCursorKey},  {'7', moveCursorKey},  {'8', moveCursorKey},  {'9', moveCursorKey},
     {'+', moveCursorKey},  {'-', moveCursorKey},  {'*', moveCursorKey},    // speed, centre
     {' ', moveCursorKey},                                                  // the next line type
+    {'@', moveCursorKey},                                                  // a typed move
     {13, commands::lineKey},  {'L', commands::lineKey},                    // Enter, L: line start or end
     {'E', commands::lineKey},                                              // erase-line start or end
     {'=', commands::cloneCommand, Frame::kHelpOff},                        // clone the last element
