@@ -3,7 +3,9 @@
 // Replaying a full plan (1000 elements) on the screen and onto a printer
 // page: one row per element kind and line type, and a plan mixing them all.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -13,6 +15,7 @@
 #include "2_plan/renderer.h"
 #include "2_plan/units.h"
 #include "3_screen/status_bar.h"
+#include "5_commands/export_dxf.h"
 
 namespace kavo {
 namespace {
@@ -110,13 +113,26 @@ void printReplay(benchmark::State& state, const Row& row) {
   }
 }
 
+// A full plan as a DXF drawing, cuts of its erases included.
+void dxf(benchmark::State& state, const Row& row) {
+  FullPlan p(row);
+  char dir[] = "/tmp/kavo-bench-XXXXXX";
+  if (!::mkdtemp(dir)) return state.SkipWithError("no temporary directory");
+  std::string error;
+  for (auto _ : state) benchmark::DoNotOptimize(exporting::dxfOfPlan(p.ctx.plan, dir, error));
+  ::rmdir(dir);
+  if (!error.empty()) state.SkipWithError(error.c_str());
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
   for (const Row& row : rows()) {
     benchmark::RegisterBenchmark(("BM_Redraw1000/" + row.name).c_str(), redraw, row)
         ->Unit(benchmark::kMicrosecond);
-    if (row.name == "Mixed")
+    if (row.name == "Mixed") {
       benchmark::RegisterBenchmark("BM_PrintReplay1000/Mixed", printReplay, row)
           ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark("BM_Dxf1000/Mixed", dxf, row)->Unit(benchmark::kMillisecond);
+    }
   }
   return true;
 }();

@@ -36,6 +36,43 @@ double wrapDeg(double d) {
   return d < 0 ? d + 360 : d;
 }
 
+using Stretches = std::vector<std::pair<double, double>>;
+
+// The angles in [0, 360) whose cosine lies from `lo` to `hi`.
+Stretches anglesOfCosine(double lo, double hi) {
+  lo = std::max(lo, -1.0), hi = std::min(hi, 1.0);
+  if (lo > hi) return {};
+  const double a = std::acos(hi) / kDegree, b = std::acos(lo) / kDegree;  // 0 <= a <= b <= 180
+  return {{a, b}, {360 - b, 360 - a}};
+}
+
+// The angles in [0, 360) whose sine lies from `lo` to `hi`.
+Stretches anglesOfSine(double lo, double hi) {
+  lo = std::max(lo, -1.0), hi = std::min(hi, 1.0);
+  if (lo > hi) return {};
+  const double a = std::asin(lo) / kDegree, b = std::asin(hi) / kDegree;  // -90 <= a <= b <= 90
+  Stretches out{{180 - b, 180 - a}};
+  if (a >= 0) {
+    out.emplace_back(a, b);
+  } else {
+    out.emplace_back(a + 360, 360);
+    if (b >= 0)
+      out.emplace_back(0, b);
+    else
+      out.back().second = b + 360;
+  }
+  return out;
+}
+
+Stretches overlap(const Stretches& p, const Stretches& q) {
+  Stretches out;
+  for (const auto& [a, b] : p)
+    for (const auto& [c, d] : q)
+      if (std::max(a, c) <= std::min(b, d)) out.emplace_back(std::max(a, c), std::min(b, d));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 }  // namespace
 
 // A line or a curve, and the stretches of its parameter still visible: t
@@ -58,6 +95,42 @@ struct DxfSink::Shape {
       return;
     }
     dx = -piece.rx * std::sin(p * kDegree), dy = -piece.ry * std::cos(p * kDegree);
+  }
+  // The stretches of the parameter from `from` to `to` whose points lie in
+  // `b`, in order: only there can an erase of that box cut, so a long
+  // shape is searched only where it meets a small erase.
+  Stretches within(const Box& b, double from, double to) const {
+    if (!piece.curve) {
+      double lo = from, hi = to;
+      const auto clip = [&](double start, double delta, double min, double max) {
+        if (delta == 0) {
+          if (start < min || start > max) hi = lo - 1;
+          return;
+        }
+        double t1 = (min - start) / delta, t2 = (max - start) / delta;
+        if (t1 > t2) std::swap(t1, t2);
+        lo = std::max(lo, t1), hi = std::min(hi, t2);
+      };
+      clip(piece.x1, piece.x2 - piece.x1, b.x1, b.x2);
+      clip(piece.y1, piece.y2 - piece.y1, b.y1, b.y2);
+      if (lo > hi) return {};
+      return {{lo, hi}};
+    }
+    // x = cx + rx cos p and y = cy - ry sin p; a radius of 0 keeps a side still.
+    const Stretches all{{0, 360}};
+    const auto side = [&](double centre, double radius, double min, double max, bool sine) {
+      if (radius <= 0) return centre >= min && centre <= max ? all : Stretches{};
+      return sine ? anglesOfSine((centre - max) / radius, (centre - min) / radius)
+                  : anglesOfCosine((min - centre) / radius, (max - centre) / radius);
+    };
+    const Stretches once =
+        overlap(side(piece.cx, piece.rx, b.x1, b.x2, false), side(piece.cy, piece.ry, b.y1, b.y2, true));
+    Stretches out;
+    for (double turn = std::floor(from / 360) * 360; turn <= to; turn += 360)
+      for (const auto& [a, z] : once)
+        if (std::max(from, a + turn) <= std::min(to, z + turn))
+          out.emplace_back(std::max(from, a + turn), std::min(to, z + turn));
+    return out;
   }
   // The pixels a stretch of the parameter covers.
   double length(double from, double to) const {
@@ -235,46 +308,49 @@ void DxfSink::erase(const Eraser& e) {
     std::vector<std::pair<double, double>> kept;
     bool cut = false;
     for (const auto& [from, to] : s.visible) {
-      const int n = std::clamp(static_cast<int>(s.length(from, to) * kSamplesPerPixel) + 2, 2, kMaxSamples);
-      auto param = [&](int i) { return from + (to - from) * i / n; };
-      auto in = [&](double p) {
-        double x, y;
-        s.at(p, x, y);
-        return e.inside(x, y);
-      };
-      // The edge of a run between an outside and an inside parameter.
-      auto edge = [&](double out, double inside) {
-        for (int k = 0; k < 40; ++k) {
-          const double mid = (out + inside) / 2;
-          (in(mid) ? inside : out) = mid;
-        }
-        return inside;
-      };
       double start = from;  // of the visible stretch being built
-      int i = 0;
-      while (i <= n) {
-        if (!in(param(i))) {
-          ++i;
-          continue;
+      for (const auto& [lo, hi] : s.within(e.box, from, to)) {
+        const int n = std::clamp(static_cast<int>(s.length(lo, hi) * kSamplesPerPixel) + 2, 2, kMaxSamples);
+        auto param = [&](int i) { return lo + (hi - lo) * i / n; };
+        auto in = [&](double p) {
+          double x, y;
+          s.at(p, x, y);
+          return e.inside(x, y);
+        };
+        // The edge of a run between an outside and an inside parameter.
+        auto edge = [&](double out, double inside) {
+          for (int k = 0; k < 40; ++k) {
+            const double mid = (out + inside) / 2;
+            (in(mid) ? inside : out) = mid;
+          }
+          return inside;
+        };
+        int i = 0;
+        while (i <= n) {
+          if (!in(param(i))) {
+            ++i;
+            continue;
+          }
+          int j = i;
+          while (j + 1 <= n && in(param(j + 1))) ++j;
+          const double a = i == 0 ? lo : edge(param(i - 1), param(i));
+          const double b = j == n ? hi : edge(param(j + 1), param(j));
+          bool cuts = true;
+          if (e.kind == Eraser::kBand) {
+            double dx, dy;
+            s.direction((a + b) / 2, dx, dy);
+            const double ex = e.x2 - e.x1, ey = e.y2 - e.y1;
+            const double sine =
+                std::abs(dx * ey - dy * ex) / (std::hypot(dx, dy) * std::hypot(ex, ey) + 1e-12);
+            cuts = sine < kAlongSine;
+          }
+          if (cuts) {
+            if (a > start) kept.emplace_back(start, a);
+            start = b;
+            cut = true;
+          }
+          i = j + 1;
         }
-        int j = i;
-        while (j + 1 <= n && in(param(j + 1))) ++j;
-        const double a = i == 0 ? from : edge(param(i - 1), param(i));
-        const double b = j == n ? to : edge(param(j + 1), param(j));
-        bool cuts = true;
-        if (e.kind == Eraser::kBand) {
-          double dx, dy;
-          s.direction((a + b) / 2, dx, dy);
-          const double ex = e.x2 - e.x1, ey = e.y2 - e.y1;
-          const double sine = std::abs(dx * ey - dy * ex) / (std::hypot(dx, dy) * std::hypot(ex, ey) + 1e-12);
-          cuts = sine < kAlongSine;
-        }
-        if (cuts) {
-          if (a > start) kept.emplace_back(start, a);
-          start = b;
-          cut = true;
-        }
-        i = j + 1;
       }
       if (to > start) kept.emplace_back(start, to);
     }
