@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   kavo::platform::Platform platform(*backend);
-  return kavo::runProgram(platform, command.plan).exitCode;
+  return kavo::runProgram(platform, command.plan, command.refused).exitCode;
 }

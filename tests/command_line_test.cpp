@@ -303,6 +303,45 @@ TEST(CommandLine, AStartFromTheMenuWorksInTheDocuments) {
   }
 }
 
+// A plan the desktop hands over that cannot be opened (a name longer than
+// a plan's, a file that is no plan) is no reason to start nothing: there is
+// no terminal to read why. The window starts in the documents' folder and
+// says why before the opening menu; from a terminal the line on standard
+// error stays.
+TEST(CommandLine, APlanTheDesktopCannotOpenIsToldInTheWindow) {
+  test::InTempDir dir;
+  const fs::path home = dir.path / "home";
+  fs::create_directories(home / "Documents");
+  std::ofstream("My house plan.pln") << "not a plan, and a long name";
+  test::ScopedEnv homeEnv("HOME", home.c_str());
+  test::ScopedEnv configEnv("XDG_CONFIG_HOME", nullptr);
+
+  Command fromTerminal = exporting::parseCommandLine(std::vector<std::string_view>{"My house plan.pln"});
+  EXPECT_EQ(run(fromTerminal).first, 2);
+
+  const fs::path plan = dir.path / "My house plan.pln";
+  Command fromDesktop =
+      exporting::parseCommandLine(std::vector<std::string_view>{"--documents", plan.c_str()});
+  std::FILE* nowhere = std::tmpfile();
+  EXPECT_EQ(exporting::runCommandLine(fromDesktop, nowhere, nowhere), std::nullopt);
+  EXPECT_EQ(std::ftell(nowhere), 0);  // nothing said on a terminal no one reads
+  std::fclose(nowhere);
+  EXPECT_EQ(fs::current_path(), home / "Documents/Kavo");
+  EXPECT_EQ(fromDesktop.plan, "");
+  EXPECT_EQ(fromDesktop.refused.name, "My house plan.pln");
+
+  test::Session s("", "Esc");  // past the title to the window
+  s.result = runProgram(s.ctx, fromDesktop.plan, fromDesktop.refused);
+  std::string shown;
+  for (int y = 1; y <= console::kRows; ++y)
+    for (int x = 1; x <= console::kColumns; ++x)
+      shown += static_cast<char>(console::cellAt(s.platform.display.console, x, y).ch);
+  EXPECT_NE(shown.find("The Plan was NOT loaded"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("My house plan.pln could not be loaded"), std::string::npos);
+  EXPECT_NE(shown.find("up to eight characters"), std::string::npos);
+  EXPECT_EQ(s.count(900, 250), 1);  // the high tone of a plan not loaded
+}
+
 // The help and the version as GNU programs give them: lines that fit a
 // terminal of 80 columns, where to report problems, and Kavo's copyright and
 // licence with the fonts' authors.

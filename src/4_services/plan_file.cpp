@@ -47,12 +47,6 @@ void damageWindow(Context& ctx, const std::string& name, const LoadDamage& d) {
   ui::showHelpWindow(ctx, 2, 5, 78, 8 + static_cast<int>(lines.size()), " Damaged Plan File ", lines);
 }
 
-void notLoadedWindow(Context& ctx, const std::string& name, const std::string& refusal) {
-  ui::showHelpWindow(ctx, 4, 8, 76, 14, " The Plan was NOT loaded ",
-                     {"", " " + name + " could not be loaded:", " " + refusal, "",
-                      "                                                  Hit any key"});
-}
-
 void notSavedWindow(Context& ctx, const std::string& name, int failure) {
   ui::showHelpWindow(ctx, 4, 8, 76, 16, " The Plan was NOT saved ",
                      {"", " " + name + " could not be written:", " " + std::string(std::strerror(failure)),
@@ -61,6 +55,17 @@ void notSavedWindow(Context& ctx, const std::string& name, int failure) {
 }
 
 }  // namespace
+
+void showNotLoaded(Context& ctx, const PlanRefusal& refused) {
+  // A name from the desktop can be longer than the window is wide.
+  const auto fit = [](const std::string& s, size_t n) {
+    return s.size() <= n ? s : s.substr(0, n - 3) + "...";
+  };
+  platform::highTone(ctx.pf);
+  ui::showHelpWindow(ctx, 4, 8, 76, 14, " The Plan was NOT loaded ",
+                     {"", " " + fit(refused.name, 48) + " could not be loaded:", " " + fit(refused.why, 70),
+                      "", "                                                  Hit any key"});
+}
 
 std::vector<plan::PlanElement> planRecords(const plan::PlanState& plan, uint8_t measureSystem) {
   const int end = std::clamp(plan.nextSlot, 1, plan::kLastSlot);
@@ -229,8 +234,7 @@ void loadPlan(Context& ctx, std::string name) {
     LoadDamage damage;
     std::string refusal;
     if (!readPlanFile(*path, ctx.plan, damage, refusal)) {
-      platform::highTone(ctx.pf);
-      notLoadedWindow(ctx, name, refusal);
+      showNotLoaded(ctx, {name, refusal});
       name = runFileSelection(ctx, FileOperation::kLoad);  // choose again
       continue;
     }

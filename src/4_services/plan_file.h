@@ -54,6 +54,13 @@ bool readPlan(std::string_view bytes, plan::PlanState& plan, LoadDamage& damage)
 // empty when it can. Reads nothing and never waits.
 std::string planFileRefusal(const std::string& path);
 
+// A plan asked for that could not be opened: its name and why.
+struct PlanRefusal {
+  std::string name, why;
+};
+// Beeps and says so in a window, until a key.
+void showNotLoaded(Context& ctx, const PlanRefusal& refused);
+
 // The drawing screen's and the opening menu's file operations.
 void loadPlan(Context& ctx, std::string name);
 // Returns whether the plan was written; a cancelled or failed save keeps it

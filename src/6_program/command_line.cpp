@@ -148,26 +148,17 @@ Command parseExport(Command c, std::span<const std::string> files) {
   return c;
 }
 
-// Opens the plan's directory, where the program keeps its files; false
-// with a message when the plan cannot be opened there.
-bool enterPlanDirectory(Command& c, std::FILE* err) {
+// Opens the plan's directory, where the program keeps its files, and names
+// the plan in it; otherwise says why the plan cannot be opened there.
+std::string enterPlanDirectory(Command& c) {
   const std::filesystem::path path(c.plan);
   const std::string name = path.filename().string();
-  if (!isPlanFileName(name)) {
-    std::fprintf(err, "kavo: %s: a plan's name has up to eight characters and ends in .PLN\n",
-                 c.plan.c_str());
-    return false;
-  }
-  if (const std::string refusal = files::planFileRefusal(c.plan); !refusal.empty()) {
-    std::fprintf(err, "kavo: %s: %s\n", c.plan.c_str(), refusal.c_str());
-    return false;
-  }
-  if (path.has_parent_path() && ::chdir(path.parent_path().c_str()) != 0) {
-    std::fprintf(err, "kavo: %s: %s\n", path.parent_path().c_str(), std::strerror(errno));
-    return false;
-  }
+  if (!isPlanFileName(name)) return "a plan's name has up to eight characters and ends in .PLN";
+  if (std::string refusal = files::planFileRefusal(c.plan); !refusal.empty()) return refusal;
+  if (path.has_parent_path() && ::chdir(path.parent_path().c_str()) != 0)
+    return path.parent_path().string() + ": " + std::strerror(errno);
   c.plan = upper(name);
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -315,12 +306,18 @@ void enterDocumentsFolder(std::FILE* err) {
 std::optional<int> runCommandLine(Command& c, std::FILE* out, std::FILE* err) {
   switch (c.kind) {
     case Command::kStart:
-      if (c.plan.empty()) {
-        if (c.inDocuments) enterDocumentsFolder(err);
-        return std::nullopt;
+      if (!c.plan.empty()) {
+        const std::string why = enterPlanDirectory(c);
+        if (why.empty()) return std::nullopt;
+        if (!c.inDocuments) {
+          std::fprintf(err, "kavo: %s: %s\n", c.plan.c_str(), why.c_str());
+          return kWrongUse;
+        }
+        c.refused = {std::filesystem::path(c.plan).filename().string(), why};
+        c.plan.clear();
       }
-      if (enterPlanDirectory(c, err)) return std::nullopt;
-      return kWrongUse;
+      if (c.inDocuments) enterDocumentsFolder(err);
+      return std::nullopt;
     case Command::kHelp: return writeOut(helpText(), out, err);
     case Command::kVersion: return writeOut(versionText(), out, err);
     case Command::kWrong:

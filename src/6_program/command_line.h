@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "4_services/plan_file.h"
 #include "5_commands/export_page.h"
 
 namespace kavo::exporting {
@@ -31,9 +32,12 @@ struct Command {
   enum Kind { kStart, kExport, kHelp, kVersion, kWrong };
   Kind kind = kStart;
   std::string plan;          // kStart: the plan to open, or empty
-  bool inDocuments = false;  // kStart without a plan: work in the documents' Kavo folder
-  ExportRequest request;     // kExport
-  std::string error;         // kWrong: what is wrong
+  bool inDocuments = false;  // kStart from the desktop: work in the documents' Kavo folder
+  // kStart from the desktop with a plan that cannot be opened: the window
+  // starts as without one and says why, since no terminal shows it.
+  files::PlanRefusal refused;
+  ExportRequest request;  // kExport
+  std::string error;      // kWrong: what is wrong
 };
 
 // `args` without the program's name.

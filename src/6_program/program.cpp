@@ -70,7 +70,7 @@ void showVideoRequirement(Context& ctx, std::string_view failure) {
   if (ui::readKeyFromSet(ctx, ui::keySet({key::kEnter, key::kEsc})) == key::kEsc) exitProgram(ctx, 1);
 }
 
-void startProgram(Context& ctx, const std::string& planFile) {
+void startProgram(Context& ctx, const std::string& planFile, const files::PlanRefusal& refused) {
   ui::initWindowStack(ctx);
   ctx.startupAttr = ctx.pf.display.console.attr;
   if (planFile.empty()) titleScreen(ctx);
@@ -80,6 +80,7 @@ void startProgram(Context& ctx, const std::string& planFile) {
   ctx.draw.dimensionsInMm = ctx.metric();
   ctx.units.printScaleX = ctx.units.printScaleY = 1.0;
   platform::forceNumLock(ctx.pf);
+  if (!refused.name.empty()) files::showNotLoaded(ctx, refused);
   if (planFile.empty())
     ui::openingMenu(ctx);
   else
@@ -102,7 +103,7 @@ int saveUnsavedWork(Context& ctx) {
   return 0;
 }
 
-RunResult runProgram(Context& ctx, const std::string& planFile) {
+RunResult runProgram(Context& ctx, const std::string& planFile, const files::PlanRefusal& refused) {
   // A lost display ends the process where it is found; the plan is saved first.
   platform::setDisplayLostHook(ctx.pf, [&ctx] { saveUnsavedWork(ctx); });
   struct Unhook {
@@ -112,7 +113,7 @@ RunResult runProgram(Context& ctx, const std::string& planFile) {
   const files::CrashSave crashSave(ctx);
   files::removeStaleTemporaries();
   try {
-    screen::startProgram(ctx, planFile);
+    screen::startProgram(ctx, planFile, refused);
   } catch (const ProgramExit& e) {
     return {e.code, false};
   } catch (const platform::ScriptEnded&) {
@@ -122,9 +123,9 @@ RunResult runProgram(Context& ctx, const std::string& planFile) {
   }
 }
 
-RunResult runProgram(platform::Platform& p, const std::string& planFile) {
+RunResult runProgram(platform::Platform& p, const std::string& planFile, const files::PlanRefusal& refused) {
   Context ctx(p);
-  return runProgram(ctx, planFile);
+  return runProgram(ctx, planFile, refused);
 }
 
 }  // namespace kavo

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "3_screen/context.h"
+#include "4_services/plan_file.h"
 
 namespace kavo {
 
@@ -25,12 +26,16 @@ int saveUnsavedWork(Context& ctx);
 // SIGHUP, SIGINT, SIGQUIT) first writes a modified plan to a recovery file. With
 // `planFile` (a plan in the current directory, "HOUSE.PLN") the program
 // starts on that plan, without the title and the opening menu.
-RunResult runProgram(Context& ctx, const std::string& planFile = {});
-RunResult runProgram(platform::Platform& p, const std::string& planFile = {});
+RunResult runProgram(Context& ctx, const std::string& planFile = {}, const files::PlanRefusal& refused = {});
+// Without a plan, `refused` names one asked for that could not be opened:
+// a window says why after the title.
+RunResult runProgram(platform::Platform& p, const std::string& planFile = {},
+                     const files::PlanRefusal& refused = {});
 
 namespace screen {
 
-[[noreturn]] void startProgram(Context& ctx, const std::string& planFile = {});
+[[noreturn]] void startProgram(Context& ctx, const std::string& planFile = {},
+                               const files::PlanRefusal& refused = {});
 // The title, until Esc.
 void titleScreen(Context& ctx);
 // Shown when the graphics screen cannot be opened (`failure` says why):
