@@ -5,11 +5,17 @@
 // true-unit coordinates, its figure inserts, ezdxf's audit, and dimensions
 // whose drawn length is what their text says.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -270,6 +276,51 @@ TEST_F(DxfExport, MetricPlanInMillimetres) {
   EXPECT_EQ(countJoining(ticks, 5000, (kBottom - 95) * 50, 5000, (kBottom - 105) * 50), 1);
   EXPECT_EQ(countJoining(ticks, 7000, (kBottom - 95) * 50, 7000, (kBottom - 105) * 50), 1);
   EXPECT_DOUBLE_EQ(textLength("2000", true), 7000 - 5000);
+}
+
+// A text says in the drawing what it says in the plan, also where DXF
+// readers have codes of their own ("%%d" a degree sign, "^J" a new line):
+// there the file holds the codes of the characters themselves ("%%%" a
+// percent sign, "^ " a caret). Control characters, which draw nothing, are
+// spaces; other characters are \U+ codes, read whatever the reader's code
+// page.
+TEST_F(DxfExport, TextsKeepWhatTheySay) {
+  exported({record(kind::kText, 50, 100, 0, 0, "50%%d ^J 100% \x01x"),
+            record(kind::kText, 50, 200, 0, 0, "Caf\x82")},
+           1, false);
+  std::ifstream in("plan.dxf");
+  std::vector<std::string> values;  // of group code 1: a text's, among others
+  for (std::string code, value; std::getline(in, code) && std::getline(in, value);)
+    if (code.find_first_not_of(' ') != std::string::npos && std::stoi(code) == 1) values.push_back(value);
+  for (const char* text : {"50%%%%%%d ^ J 100%  x", "Caf\\U+00E9"})
+    EXPECT_NE(std::find(values.begin(), values.end(), text), values.end()) << text;
+}
+
+// dxflib says nothing of a write that fails (a full disk): the drawing is
+// given out only when it is whole, and no file is written.
+TEST(DxfExportFaults, ADrawingThatCannotBeWrittenWholeIsNoDrawing) {
+  test::InTempDir dir;
+  plan::PlanState p;
+  plan::initElementStore(p, 1);
+  for (int i = 0; i < 200; ++i) plan::appendElement(p, record(kind::kLine, i, 10, i, 400));
+  ASSERT_EQ(files::writeRecords("PLAN.PLN", files::planRecords(p, 0), files::Create::kReplace), 0);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // a file may grow to 4 KiB, no more, as on a full disk
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string error;
+    const int code = exporting::exportPlan(
+        {.planPath = "PLAN.PLN", .outPath = "plan.dxf", .format = exporting::Format::kDxf}, error);
+    const bool toldWhy = error.find("could not be written whole") != std::string::npos;
+    std::_Exit(code == exporting::kNotWritten && toldWhy ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_FALSE(std::filesystem::exists("plan.dxf"));
 }
 
 }  // namespace

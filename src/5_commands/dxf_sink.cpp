@@ -29,6 +29,7 @@ constexpr double kShortest_px = 1;
 struct Box {
   double x1, y1, x2, y2;
   bool meets(const Box& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+  bool holds(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
 double wrapDeg(double d) {
@@ -61,6 +62,33 @@ Stretches anglesOfSine(double lo, double hi) {
     else
       out.back().second = b + 360;
   }
+  return out;
+}
+
+// Angles of [0, 360) turned by `deg`, back in [0, 360).
+Stretches turned(const Stretches& angles, double deg) {
+  Stretches out;
+  for (const auto& [a, z] : angles) {
+    const double from = wrapDeg(a + deg), to = from + (z - a);
+    if (to <= 360) {
+      out.emplace_back(from, to);
+    } else {
+      out.emplace_back(from, 360);
+      out.emplace_back(0, to - 360);
+    }
+  }
+  return out;
+}
+
+// Angles of [0, 360) as the parameters from `from` to `to` they stand for,
+// a curve running past 360 meeting them again.
+Stretches overTurns(const Stretches& angles, double from, double to) {
+  Stretches out;
+  for (double turn = std::floor(from / 360) * 360; turn <= to; turn += 360)
+    for (const auto& [a, z] : angles)
+      if (std::max(from, a + turn) <= std::min(to, z + turn))
+        out.emplace_back(std::max(from, a + turn), std::min(to, z + turn));
+  std::sort(out.begin(), out.end());
   return out;
 }
 
@@ -123,14 +151,36 @@ struct DxfSink::Shape {
       return sine ? anglesOfSine((centre - max) / radius, (centre - min) / radius)
                   : anglesOfCosine((min - centre) / radius, (max - centre) / radius);
     };
-    const Stretches once =
-        overlap(side(piece.cx, piece.rx, b.x1, b.x2, false), side(piece.cy, piece.ry, b.y1, b.y2, true));
-    Stretches out;
-    for (double turn = std::floor(from / 360) * 360; turn <= to; turn += 360)
-      for (const auto& [a, z] : once)
-        if (std::max(from, a + turn) <= std::min(to, z + turn))
-          out.emplace_back(std::max(from, a + turn), std::min(to, z + turn));
-    return out;
+    return overTurns(
+        overlap(side(piece.cx, piece.rx, b.x1, b.x2, false), side(piece.cy, piece.ry, b.y1, b.y2, true)),
+        from, to);
+  }
+  // The stretches from `from` to `to` whose points lie within `half` across
+  // the line through (x1, y1) and (x2, y2): only there can a band along that
+  // line cut, and a shape crossing it is searched only where it crosses.
+  Stretches across(double x1, double y1, double x2, double y2, double half, double from, double to) const {
+    const double ux = x2 - x1, uy = y2 - y1, len = std::hypot(ux, uy);
+    if (len == 0) return {{from, to}};
+    // The distance across is c + a cos p + b sin p along a curve, c + a t along a line.
+    const double c = (curveOrStart(true) - x1) * uy / len - (curveOrStart(false) - y1) * ux / len;
+    if (!piece.curve) {
+      const double a = ((piece.x2 - piece.x1) * uy - (piece.y2 - piece.y1) * ux) / len;
+      if (a == 0) return std::abs(c) <= half ? Stretches{{from, to}} : Stretches{};
+      double t1 = (-half - c) / a, t2 = (half - c) / a;
+      if (t1 > t2) std::swap(t1, t2);
+      if (std::max(from, t1) > std::min(to, t2)) return {};
+      return {{std::max(from, t1), std::min(to, t2)}};
+    }
+    const double a = piece.rx * uy / len, b = piece.ry * ux / len, r = std::hypot(a, b);
+    if (r == 0) return std::abs(c) <= half ? Stretches{{from, to}} : Stretches{};
+    // a cos p + b sin p = r cos(p - phase)
+    const double phase = std::atan2(b, a) / kDegree;
+    return overTurns(turned(anglesOfCosine((-half - c) / r, (half - c) / r), phase), from, to);
+  }
+  // A line's start or a curve's centre, x or y.
+  double curveOrStart(bool x) const {
+    if (piece.curve) return x ? piece.cx : piece.cy;
+    return x ? piece.x1 : piece.y1;
   }
   // The pixels a stretch of the parameter covers.
   double length(double from, double to) const {
@@ -185,7 +235,7 @@ struct DxfSink::Label {
   std::vector<std::pair<double, double>> uncovered;
 };
 
-DxfSink::DxfSink() = default;
+DxfSink::DxfSink(Cuts cuts) : cuts_(cuts) {}
 DxfSink::~DxfSink() = default;
 
 void DxfSink::beginFigure(const DxfFigure& figure) {
@@ -193,7 +243,7 @@ void DxfSink::beginFigure(const DxfFigure& figure) {
   figure_ = static_cast<int>(figures_.size()) - 1;
 }
 
-void DxfSink::line(const gfx::VectorClip&, const gfx::VectorPen& pen, int x1, int y1, int x2, int y2) {
+void DxfSink::line(const gfx::VectorClip& clip, const gfx::VectorPen& pen, int x1, int y1, int x2, int y2) {
   const double half = pen.thickness == gfx::kThickWidth ? 1.5 : 0.5;
   if (pen.colour == 0) {
     if (x1 == x2 && y1 == y2) return;  // a dot cuts nothing worth a cut
@@ -202,7 +252,7 @@ void DxfSink::line(const gfx::VectorClip&, const gfx::VectorPen& pen, int x1, in
     e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2, e.half = half, e.figure = figure_;
     e.box = {std::min(x1, x2) - half - 1, std::min(y1, y2) - half - 1, std::max(x1, x2) + half + 1,
              std::max(y1, y2) + half + 1};
-    erase(e);
+    erase(clip, e);
     return;
   }
   Shape s;
@@ -246,8 +296,8 @@ void DxfSink::arc(const gfx::VectorClip&, const gfx::VectorPen& pen, int cx, int
   shapes_.push_back(std::move(s));
 }
 
-void DxfSink::fillSlice(const gfx::VectorClip&, const gfx::VectorFill& fill, int cx, int cy, int rx, int ry,
-                        int startDeg, int endDeg) {
+void DxfSink::fillSlice(const gfx::VectorClip& clip, const gfx::VectorFill& fill, int cx, int cy, int rx,
+                        int ry, int startDeg, int endDeg) {
   // Only a fill in the background erases; a fill in the drawing colour
   // (a bath sink's taps) is not kept.
   if (fill.style != gfx::kEmptyFill && fill.colour != 0) return;
@@ -259,10 +309,11 @@ void DxfSink::fillSlice(const gfx::VectorClip&, const gfx::VectorFill& fill, int
   e.spanDeg = std::min(end - startDeg, 360.0);
   e.figure = figure_;
   e.box = {cx - e.rx - 1, cy - e.ry - 1, cx + e.rx + 1, cy + e.ry + 1};
-  erase(e);
+  erase(clip, e);
 }
 
-void DxfSink::fillRect(const gfx::VectorClip&, const gfx::VectorFill& fill, int x1, int y1, int x2, int y2) {
+void DxfSink::fillRect(const gfx::VectorClip& clip, const gfx::VectorFill& fill, int x1, int y1, int x2,
+                       int y2) {
   // Rectangles in a colour are the pixels of pixel-glyph text, which is
   // kept as text.
   if (fill.style != gfx::kEmptyFill && fill.colour != 0) return;
@@ -272,7 +323,7 @@ void DxfSink::fillRect(const gfx::VectorClip&, const gfx::VectorFill& fill, int 
   e.x2 = std::max(x1, x2) + 0.5, e.y2 = std::max(y1, y2) + 0.5;
   e.figure = figure_;
   e.box = {e.x1, e.y1, e.x2, e.y2};
-  erase(e);
+  erase(clip, e);
 }
 
 // A text's strokes and pixels are left for the text itself, told after them.
@@ -296,11 +347,17 @@ void DxfSink::text(const gfx::VectorClip&, const gfx::VectorText& t) {
   labels_.push_back(std::move(l));
 }
 
-void DxfSink::erase(const Eraser& e) {
+void DxfSink::erase(const gfx::VectorClip& clip, Eraser& e) {
+  if (cuts_ == Cuts::kInClip) {
+    e.box = {std::max(e.box.x1, clip.x1 - 0.5), std::max(e.box.y1, clip.y1 - 0.5),
+             std::min(e.box.x2, clip.x2 + 0.5), std::min(e.box.y2, clip.y2 + 0.5)};
+    if (e.box.x1 > e.box.x2 || e.box.y1 > e.box.y2) return;
+  }
   if (e.kind != Eraser::kBand)
     for (Label& l : labels_)
-      std::erase_if(l.uncovered,
-                    [&](const std::pair<double, double>& p) { return e.inside(p.first, p.second); });
+      std::erase_if(l.uncovered, [&](const std::pair<double, double>& p) {
+        return e.box.holds(p.first, p.second) && e.inside(p.first, p.second);
+      });
 
   for (Shape& s : shapes_) {
     const double reach = s.piece.thick ? 1.5 : 0.5;
@@ -309,7 +366,19 @@ void DxfSink::erase(const Eraser& e) {
     bool cut = false;
     for (const auto& [from, to] : s.visible) {
       double start = from;  // of the visible stretch being built
-      for (const auto& [lo, hi] : s.within(e.box, from, to)) {
+      // Only where the shape meets the erase's box can it be cut, and a
+      // band's only where it lies within the band's width across.
+      Stretches reached = s.within(e.box, from, to);
+      if (e.kind == Eraser::kBand && !reached.empty())
+        reached = overlap(reached, s.across(e.x1, e.y1, e.x2, e.y2, e.half + 1e-6, from, to));
+      for (const std::pair<double, double>& stretch : reached) {
+        const double lo = stretch.first, hi = stretch.second;  // lambdas cannot take bindings in C++20
+        if (e.kind == Eraser::kRect) {                         // the box is the rectangle: all of it is cut
+          if (lo > start) kept.emplace_back(start, lo);
+          start = std::max(start, hi);
+          cut = true;
+          continue;
+        }
         const int n = std::clamp(static_cast<int>(s.length(lo, hi) * kSamplesPerPixel) + 2, 2, kMaxSamples);
         auto param = [&](int i) { return lo + (hi - lo) * i / n; };
         auto in = [&](double p) {

@@ -65,7 +65,11 @@ struct DxfFigure {
 
 class DxfSink : public gfx::VectorSink {
  public:
-  DxfSink();
+  // Where an erase cuts: only inside the clip it is drawn with, as on the
+  // screen (a plan), or wherever it reaches (a figure's block, drawn round
+  // the origin).
+  enum class Cuts { kInClip, kEverywhere };
+  explicit DxfSink(Cuts cuts = Cuts::kInClip);
   ~DxfSink() override;
   DxfSink(const DxfSink&) = delete;
   DxfSink& operator=(const DxfSink&) = delete;
@@ -94,8 +98,9 @@ class DxfSink : public gfx::VectorSink {
   struct Shape;
   struct Eraser;
   struct Label;
-  void erase(const Eraser& eraser);
+  void erase(const gfx::VectorClip& clip, Eraser& eraser);
 
+  Cuts cuts_;
   DxfLayer layer_ = DxfLayer::kLines;
   int figure_ = -1;
   std::vector<Shape> shapes_;

@@ -79,11 +79,23 @@ std::string blockName(int figure) {
 
 // A text for the file: ASCII as it is, every other character of code page
 // 437 as a \U+ escape, which any DXF reader decodes whatever its code page.
+// "%%" and "^" begin a reader's own codes ("%%d" a degree sign, "^J" a new
+// line), so a percent sign of a "%%" is written as the code of one, "%%%",
+// and a caret as "^ "; a lone percent sign stays as it is, which every
+// reader reads. Control characters draw nothing on the page and become
+// spaces, as in the PDF.
 std::string dxfText(std::string_view cp437) {
   std::string out;
-  for (unsigned char c : cp437) {
-    const char32_t u = platform::fromCp437(c);
-    if (u >= 32 && u < 127) {
+  for (size_t i = 0; i < cp437.size(); ++i) {
+    const auto c = static_cast<unsigned char>(cp437[i]);
+    const char32_t u = c < 32 || c == 127 ? U' ' : platform::fromCp437(c);
+    const bool pairedPercent =
+        (i + 1 < cp437.size() && cp437[i + 1] == '%') || (i > 0 && cp437[i - 1] == '%');
+    if (u == '%' && pairedPercent) {
+      out += "%%%";
+    } else if (u == '^') {
+      out += "^ ";
+    } else if (u >= 32 && u < 127) {
       out += static_cast<char>(u);
     } else {
       char hex[16];
@@ -142,7 +154,7 @@ Heard figureAlone(int figure, bool metric) {
   plan::Look look;
   look.dimensionsInMm = look.metric = metric;
   const plan::Canvas canvas{g, units, look, nullptr};
-  DxfSink sink;
+  DxfSink sink(DxfSink::Cuts::kEverywhere);  // the parts left and above the origin too
   sink.setLayer(DxfLayer::kFurniture);
   page.vectors = &sink;
   plan::PlanElement e = plan::makeElement(plan::figureKind(figure, upright(figure)), 0, 0, 0, 0, 0);
@@ -301,7 +313,10 @@ bool writeDxf(const std::string& path, const Heard& plan, const std::map<int, He
 class PrivateDir {
  public:
   PrivateDir() {
-    std::string pattern = (fs::temp_directory_path() / "kavo-dxf-XXXXXX").string();
+    std::error_code ec;  // TMPDIR naming nothing usable: the system's own
+    fs::path temp = fs::temp_directory_path(ec);
+    if (ec) temp = "/tmp";
+    std::string pattern = (temp / "kavo-dxf-XXXXXX").string();
     if (::mkdtemp(pattern.data())) path_ = pattern;
   }
   ~PrivateDir() {
@@ -336,7 +351,12 @@ std::string dxfOfPlan(plan::PlanState& plan, const std::string& workDir, std::st
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) bytes.clear();
-  if (bytes.empty()) error = path + " could not be read back";
+  // dxflib does not tell a failed write (a full disk): a drawing is whole
+  // only when it reaches its end record.
+  if (!bytes.ends_with("\nEOF\n")) {
+    error = path + " could not be written whole (is the temporary directory full?)";
+    return {};
+  }
   return bytes;
 }
 
