@@ -60,6 +60,10 @@ TEST(TypedDistance, EntryTextsGivePoints) {
       {kUsa, 1, "-3'", 283, 239},        // backwards along 0
       {kUsa, 1, "1'<450", 319, 227},     // 450 is 90
       {kUsa, 1, "0.5\"", 320, 239},      // half a pixel rounds away from zero
+      {kUsa, 1, "5\"<60", 322, 235},     // 2.5 across, 4.33 up
+      {kUsa, 1, "5\"<120", 316, 235},    // -2.5 across, as cos 120 misses a half by a bit
+      {kUsa, 1, "5\"<30", 323, 236},     // 2.5 up, as sin 30 does
+      {kUsa, 1, "5\"<330", 323, 242},    // and 2.5 down
       {kUsa, 1, "26'8", 639, 239},       // the right edge, just
       {kUsa, 1, "26'9", 0, 0, TypedMoveFault::kOutside},
       {kUsa, 1, "30'<0", 0, 0, TypedMoveFault::kOutside},
@@ -131,7 +135,7 @@ TEST(TypedDistance, ALengthAloneGoesAlongTheAngleTypedLast) {
 
 TEST(TypedDistance, AlongTheAxesOnlyRefusesASlantingMove) {
   const plan::Units u;
-  const plan::TypedMoveLimits axes{639, 469, true};
+  const plan::TypedMoveLimits axes{.alongAxes = true};
   EXPECT_EQ(plan::resolveTypedMove("10'<30", u, false, kStart, 0.0, axes).fault, TypedMoveFault::kNotAlong);
   EXPECT_EQ(plan::resolveTypedMove("1',1'", u, false, kStart, 0.0, axes).fault, TypedMoveFault::kNotAlong);
   for (const char* straight : {"10'<90", "10'<180", "10'<270", "0,-10'", "10'"}) {
@@ -390,6 +394,10 @@ TEST_F(TypedMoveBoxes, TheMoveBoxesGoTheWholeDistance) {
       {"Ctrl+F3 @ 1 2 ' 6 < 1 8 0 Enter Enter", 0, 0, 1},  // it would leave the screen
       {group + "@ 2 ' 7 , - 1 ' Enter Shift+Enter", 31, 12, 0},
       {group + "@ 1 2 ' 6 < 1 8 0 Enter Shift+Enter", 0, 0, 1},
+      // Further than the cursor could go from the middle, but the box stays
+      // on the screen (its right edge at 620); also a second time.
+      {"Ctrl+F3 @ 3 5 ' < 0 Enter Enter", 420, 0, 0},
+      {group + "@ 1 ' < 0 Enter @ 3 0 ' < 0 Enter Shift+Enter", 372, 0, 0},
   };
   for (const Case& c : cases) {
     test::writePlanFile("PLAN", {line});

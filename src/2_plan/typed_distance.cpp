@@ -144,13 +144,16 @@ TypedMove resolveTypedMove(std::string_view text, const Units& u, bool metric, P
     move.fault = TypedMoveFault::kOutside;
     return move;
   }
-  const long rx = std::lround(dx), ry = std::lround(dy);  // halves away from zero
+  // Halves away from zero, also where cos and sin miss a half by a last bit
+  // (5" at 120 degrees is -2.4999999999999996 pixels across).
+  const auto nearest = [](double v) { return std::lround(v + std::copysign(1e-9, v)); };
+  const long rx = nearest(dx), ry = nearest(dy);
   const long x = from.x + rx, y = from.y + ry;
   if (rx == 0 && ry == 0)
     move.fault = TypedMoveFault::kTooShort;
   else if (limits.alongAxes && rx != 0 && ry != 0)
     move.fault = TypedMoveFault::kNotAlong;
-  else if (x < 0 || y < 0 || x > limits.maxX || y > limits.maxY)
+  else if (x < limits.minX || y < limits.minY || x > limits.maxX || y > limits.maxY)
     move.fault = TypedMoveFault::kOutside;
   else
     move.to = {static_cast<int16_t>(x), static_cast<int16_t>(y)};

@@ -40,8 +40,8 @@ struct TypedMove {
 };
 
 struct TypedMoveLimits {
-  int maxX = 639, maxY = 469;  // the cursor's range, from 0
-  bool alongAxes = false;      // only moves across or up and down
+  int minX = 0, minY = 0, maxX = 639, maxY = 469;  // the cursor's range
+  bool alongAxes = false;                          // only moves across or up and down
 };
 
 // The move `text` makes from `from`: the length becomes pixels by

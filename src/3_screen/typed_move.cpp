@@ -31,11 +31,13 @@ std::string refusal(plan::TypedMoveFault fault) {
 
 // Reads the entry until Enter gives a move that can be made (true) or Esc
 // takes it away (false).
-bool readEntry(Context& ctx, MoveDirections directions) {
+bool readEntry(Context& ctx, MoveDirections directions, MoveRange range) {
   DrawingState& d = ctx.draw;
   const gfx::ViewPort& area = ctx.g().viewport;
-  const plan::TypedMoveLimits limits{area.x2 - area.x1, area.y2 - area.y1,
-                                     directions == MoveDirections::kAlongAxes};
+  plan::TypedMoveLimits limits{.maxX = area.x2 - area.x1,
+                               .maxY = area.y2 - area.y1,
+                               .alongAxes = directions == MoveDirections::kAlongAxes};
+  if (range == MoveRange::kAnywhere) limits.minX = limits.minY = -32768, limits.maxX = limits.maxY = 32767;
   std::string text;
   std::string word;  // a refusal, shown until the next key
   for (;;) {
@@ -74,14 +76,14 @@ bool readEntry(Context& ctx, MoveDirections directions) {
 
 bool isTypedMoveKey(const Context& ctx) { return ctx.draw.key == kTypedMoveKey && !ctx.draw.keyExtended; }
 
-bool typedMoveKey(Context& ctx, MoveDirections directions) {
+bool typedMoveKey(Context& ctx, MoveDirections directions, MoveRange range) {
   if (!isTypedMoveKey(ctx)) return false;
   // The cursor shows where the move starts while the entry is typed; the
   // caller draws it again where it ends.
   const Point start = ctx.draw.cursorPos;
   drawCursor(ctx, start.x, start.y);
   const std::vector<uint8_t> modeBox = saveModeBox(ctx);
-  readEntry(ctx, directions);
+  readEntry(ctx, directions, range);
   restoreModeBox(ctx, modeBox);
   drawCursor(ctx, start.x, start.y);
   ctx.draw.key = kTypedMoveKey;

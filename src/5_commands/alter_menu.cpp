@@ -133,8 +133,8 @@ bool boxStep(Context& ctx) {
   for (;;) {
     const uint8_t code = commands::readCommandKey(ctx).code;
     const Point old = d.cursorPos;
-    const bool typed = screen::isTypedMoveKey(ctx);
-    if (isDragKey(code) || typed) screen::moveCursorKey(ctx);
+    const bool typed = screen::typedMoveKey(ctx, screen::MoveDirections::kAny, screen::MoveRange::kAnywhere);
+    if (isDragKey(code) && !typed) screen::moveCursorKey(ctx);
     if (code == key::kEsc) break;
     if (code == key::kEnter) {
       shiftPlan(ctx.plan, dx, dy);

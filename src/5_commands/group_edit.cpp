@@ -114,8 +114,8 @@ Operation moveBox(Context& ctx, Box box, int& dx, int& dy) {
       if (code == key::kEnter && platform::shiftHeld(ctx.pf)) return Operation::kMove;
       if (code == key::kEsc) return Operation::kNone;
       if (code == key::kDel) return Operation::kDelete;
-      typed = screen::isTypedMoveKey(ctx);
-      if (isBoxKey(code) || typed) screen::moveCursorKey(ctx);
+      typed = screen::typedMoveKey(ctx, screen::MoveDirections::kAny, screen::MoveRange::kAnywhere);
+      if (isBoxKey(code) && !typed) screen::moveCursorKey(ctx);
       step = platform::shiftHeld(ctx.pf) ? 1 : d.cursorSpeed;
     }
     const Point now = d.cursorPos;
