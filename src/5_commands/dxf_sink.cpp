@@ -308,7 +308,17 @@ void DxfSink::fillSlice(const gfx::VectorClip& clip, const gfx::VectorFill& fill
   if (end < startDeg) end += 360;
   e.spanDeg = std::min(end - startDeg, 360.0);
   e.figure = figure_;
-  e.box = {cx - e.rx - 1, cy - e.ry - 1, cx + e.rx + 1, cy + e.ry + 1};
+  // The box of the slice, not of the whole ellipse: its centre, the ends of
+  // its arc and where the arc turns (a door's quarter is a quarter of it).
+  double left = 0, right = 0, top = 0, bottom = 0;
+  const auto take = [&](double deg) {
+    const double x = (e.rx + 0.5) * std::cos(deg * kDegree), y = -(e.ry + 0.5) * std::sin(deg * kDegree);
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+    bottom = std::max(bottom, y);
+  };
+  take(e.startDeg), take(e.startDeg + e.spanDeg);
+  for (double turn = std::ceil(e.startDeg / 90) * 90; turn < e.startDeg + e.spanDeg; turn += 90) take(turn);
+  e.box = {cx + left - 1, cy + top - 1, cx + right + 1, cy + bottom + 1};
   erase(clip, e);
 }
 
