@@ -5,7 +5,7 @@
 # the seed corpora in fuzz/corpus (copied, so the repository is not changed).
 # The plan targets mutate plans record by record (fuzz/plan_mutator.h):
 # plan_alter, load and alter only, is the quick one; plan draws, prints and
-# alters.
+# alters; dxf draws a DXF drawing of the plan.
 #   tools/fuzz.sh            30 seconds a target (what the test suite runs)
 #   tools/fuzz.sh 3600       an hour a target
 # A crash leaves its input in build-fuzz/findings/; make it a fixture test.
@@ -15,14 +15,14 @@ root=$PWD
 seconds=${1:-30}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVO_FUZZ=ON \
   -DBUILD_TESTING=OFF -DKAVO_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target kavo_plan_fuzz kavo_plan_alter_fuzz kavo_config_fuzz
+cmake --build build-fuzz -j"$(nproc)" --target kavo_plan_fuzz kavo_plan_alter_fuzz kavo_dxf_fuzz kavo_config_fuzz
 mkdir -p build-fuzz/findings
-for target in plan_alter plan config; do
+for target in plan_alter plan dxf config; do
   corpus=$root/build-fuzz/corpus/$target
-  seeds=fuzz/corpus/${target%_alter}
+  case $target in plan* | dxf) seeds=fuzz/corpus/plan ;; *) seeds=fuzz/corpus/$target ;; esac
   mkdir -p "$corpus"
   cp -n "$seeds"/* "$corpus"/
-  case $target in plan*) max_len=8400 ;; config) max_len=256 ;; esac
+  case $target in config) max_len=256 ;; *) max_len=8400 ;; esac
   echo "fuzzing $target for $seconds s"
   ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "$root/build-fuzz/fuzz/kavo_${target}_fuzz" -max_total_time="$seconds" -max_len=$max_len -print_final_stats=1 \
