@@ -56,6 +56,7 @@ const Weighted kKeys[] = {
       "Ctrl+F6",      "Ctrl+Backspace",
       "Shift+Ctrl+W", "Pause:300 Space"},
      10},
+    {{"@", "@", "'", "\"", "<", ","}, 4},  // typed moves, with the digits and signs above
     {{"Esc"}, 3},
     {{"a", "y"}, 1},
     {{"Alt+X"}, 1},
