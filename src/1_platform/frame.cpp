@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "1_platform/frame.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include <memory>
 
 #include "1_platform/fonts.h"
+#include "1_platform/png_codec.h"
 
 namespace kavo::platform {
 
@@ -120,74 +119,17 @@ void scaleFrame(const Frame& f, const std::array<uint32_t, 16>& colours, uint32_
   }
 }
 
-namespace {
-
-void appendPng(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-
-}  // namespace
-
 std::string pngBytes(const Frame& frame, double dotsPerInch) {
-  std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return {};
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &bytes, appendPng, nullptr);
-  png_set_IHDR(png, info, frame.width, frame.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color pal[16];
-  for (int i = 0; i < 16; ++i) pal[i] = {frame.palette[i].r, frame.palette[i].g, frame.palette[i].b};
-  png_set_PLTE(png, info, pal, 16);
-  if (dotsPerInch > 0) {
-    const auto perMetre = static_cast<png_uint_32>(std::lround(dotsPerInch / 0.0254));
-    png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
-  }
-  png_write_info(png, info);
-  for (int y = 0; y < frame.height; ++y)
-    png_write_row(png, const_cast<png_bytep>(&frame.pixels[static_cast<size_t>(y) * frame.width]));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  return encodePng({frame.width, frame.height, frame.palette, dotsPerInch, frame.pixels.data()});
 }
 
 bool readPng(const std::string& path, Frame& frame) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_read_info(png, info);
-  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  frame.width = static_cast<int>(png_get_image_width(png, info));
-  frame.height = static_cast<int>(png_get_image_height(png, info));
-  png_colorp pal = nullptr;
-  int count = 0;
-  png_get_PLTE(png, info, &pal, &count);
-  for (int i = 0; i < 16 && i < count; ++i) frame.palette[i] = {pal[i].red, pal[i].green, pal[i].blue};
-  frame.pixels.assign(static_cast<size_t>(frame.width) * frame.height, 0);
-  for (int y = 0; y < frame.height; ++y)
-    png_read_row(png, &frame.pixels[static_cast<size_t>(y) * frame.width], nullptr);
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
+  DecodedPng png;
+  if (!decodePng(path, PngRows::kPaletteIndices, png)) return false;
+  frame.width = png.width, frame.height = png.height;
+  for (size_t i = 0; i < frame.palette.size() && i < png.palette.size(); ++i)
+    frame.palette[i] = png.palette[i];
+  frame.pixels = std::move(png.bytes);
   return true;
 }
 

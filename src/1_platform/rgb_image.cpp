@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "1_platform/rgb_image.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+
+#include "1_platform/png_codec.h"
 
 namespace kavo::platform {
 
@@ -54,10 +54,6 @@ std::vector<std::vector<Share>> areaShares(int from, int to) {
   return shares;
 }
 
-void appendPng(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-
 }  // namespace
 
 RgbImage rgbImage(int width, int height, Rgb fill) {
@@ -94,62 +90,18 @@ RgbImage resampleByArea(const RgbImage& source, int width, int height) {
   return out;
 }
 
+static_assert(sizeof(Rgb) == 3, "a row of Rgb is a PNG row of 8-bit RGB");
+
 std::string pngBytes(const RgbImage& image) {
-  std::string bytes;
-  if (image.width <= 0 || image.height <= 0) return bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return {};
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &bytes, appendPng, nullptr);
-  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  static_assert(sizeof(Rgb) == 3, "a row of Rgb is a PNG row of 8-bit RGB");
-  for (int y = 0; y < image.height; ++y)
-    png_write_row(png,
-                  reinterpret_cast<png_const_bytep>(&image.pixels[static_cast<size_t>(y) * image.width]));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  return encodePng({image.width, image.height, {}, 0, reinterpret_cast<const uint8_t*>(image.pixels.data())});
 }
 
 bool readPng(const std::string& path, RgbImage& image) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_read_info(png, info);
-  // Whatever it holds, as 8-bit RGB: palettes and grey expanded, 16 bits
-  // cut to 8, alpha dropped.
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_strip_alpha(png);
-  png_set_gray_to_rgb(png);
-  png_read_update_info(png, info);
-  image.width = static_cast<int>(png_get_image_width(png, info));
-  image.height = static_cast<int>(png_get_image_height(png, info));
-  image.pixels.assign(static_cast<size_t>(image.width) * image.height, {0, 0, 0});
-  for (int y = 0; y < image.height; ++y)
-    png_read_row(png, reinterpret_cast<png_bytep>(&image.pixels[static_cast<size_t>(y) * image.width]),
-                 nullptr);
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
+  DecodedPng png;
+  if (!decodePng(path, PngRows::kRgb, png)) return false;
+  image.width = png.width, image.height = png.height;
+  image.pixels.resize(static_cast<size_t>(png.width) * png.height);
+  std::memcpy(image.pixels.data(), png.bytes.data(), png.bytes.size());
   return true;
 }
 
