@@ -11,13 +11,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <numbers>
 
 #include "1_platform/code_page.h"
-#include "1_platform/safe_write.h"
 #include "2_plan/figures.h"
 #include "2_plan/kinds.h"
 #include "2_plan/renderer.h"
@@ -113,29 +113,34 @@ struct Heard {
   std::vector<DxfFigure> figures;
 };
 
-Heard heard(const DxfSink& sink) { return {sink.pieces(), sink.texts(), sink.figures()}; }
-
-// Everything the drawing path draws for the replayed plan, with each
-// element's shapes on its kind's layer.
-Heard replayPlan(plan::PlanState& plan, bool metric) {
+// What `sink` hears of what `draw` draws through the drawing path, on a
+// surface of the drawing area at scale factor 1.
+Heard heardDrawing(DxfSink& sink, bool metric, const std::function<void(const plan::Canvas&)>& draw) {
   gfx::Surface page(plan::kDrawingArea.x2 + 1, plan::kDrawingArea.y2 + 1);
   gfx::Graphics g;
   gfx::attach(g, page);
   plan::Units units;
   plan::Look look;
   look.dimensionsInMm = look.metric = metric;
-  const plan::Canvas canvas{g, units, look, nullptr};
-  DxfSink sink;
   page.vectors = &sink;
-  plan::printReplay(canvas, plan, plan::Ink::screen(), [&](const plan::PlanElement& e) {
-    sink.endFigure();
-    sink.setLayer(layerOf(plan::kindDrawing(e.kind).sort));
-    if (plan::isFigureKind(e.kind))
-      sink.beginFigure({plan::figureOf(e.kind), plan::variantOf(e.kind),
-                        plan::drawnFigureSize(plan::figureSizeOf(e)), e.x1, e.y1});
-  });
+  draw(plan::Canvas{g, units, look, nullptr});
   page.vectors = nullptr;
-  return heard(sink);
+  return {sink.pieces(), sink.texts(), sink.figures()};
+}
+
+// Everything the drawing path draws for the replayed plan, with each
+// element's shapes on its kind's layer.
+Heard replayPlan(plan::PlanState& plan, bool metric) {
+  DxfSink sink;
+  return heardDrawing(sink, metric, [&](const plan::Canvas& canvas) {
+    plan::printReplay(canvas, plan, plan::Ink::screen(), [&](const plan::PlanElement& e) {
+      sink.endFigure();
+      sink.setLayer(layerOf(plan::kindDrawing(e.kind).sort));
+      if (plan::isFigureKind(e.kind))
+        sink.beginFigure({plan::figureOf(e.kind), plan::variantOf(e.kind),
+                          plan::drawnFigureSize(plan::figureSizeOf(e)), e.x1, e.y1});
+    });
+  });
 }
 
 // The element variant that draws `figure` as its script reads.
@@ -147,21 +152,13 @@ int upright(int figure) {
 
 // A figure at size 1.0 and scale factor 1, anchored at the origin: its block.
 Heard figureAlone(int figure, bool metric) {
-  gfx::Surface page(plan::kDrawingArea.x2 + 1, plan::kDrawingArea.y2 + 1);
-  gfx::Graphics g;
-  gfx::attach(g, page);
-  plan::Units units;
-  plan::Look look;
-  look.dimensionsInMm = look.metric = metric;
-  const plan::Canvas canvas{g, units, look, nullptr};
   DxfSink sink(DxfSink::Cuts::kEverywhere);  // the parts left and above the origin too
   sink.setLayer(DxfLayer::kFurniture);
-  page.vectors = &sink;
-  plan::PlanElement e = plan::makeElement(plan::figureKind(figure, upright(figure)), 0, 0, 0, 0, 0);
-  plan::setText(e, "1.0");
-  plan::draw(canvas, e, plan::Ink::screen());
-  page.vectors = nullptr;
-  return heard(sink);
+  return heardDrawing(sink, metric, [&](const plan::Canvas& canvas) {
+    plan::PlanElement e = plan::makeElement(plan::figureKind(figure, upright(figure)), 0, 0, 0, 0, 0);
+    plan::setText(e, "1.0");
+    plan::draw(canvas, e, plan::Ink::screen());
+  });
 }
 
 class Writer {
@@ -378,11 +375,7 @@ int exportDxf(const ExportRequest& r, std::string& error) {
     error = r.outPath + ": the drawing could not be made: " + why;
     return kNotWritten;
   }
-  if (const int e = files::writeWhole(r.outPath, bytes.data(), bytes.size(), files::Create::kReplace)) {
-    error = r.outPath + ": " + std::strerror(e);
-    return kNotWritten;
-  }
-  return kExported;
+  return writeExport(r.outPath, bytes, error);
 }
 
 }  // namespace kavo::exporting

@@ -275,8 +275,12 @@ int exportPlan(const ExportRequest& r, std::string& error) {
     error = r.outPath + ": the page could not be made";
     return kNotWritten;
   }
-  if (const int e = files::writeWhole(r.outPath, bytes.data(), bytes.size(), files::Create::kReplace)) {
-    error = r.outPath + ": " + std::strerror(e);
+  return writeExport(r.outPath, bytes, error);
+}
+
+int writeExport(const std::string& outPath, const std::string& bytes, std::string& error) {
+  if (const int e = files::writeWhole(outPath, bytes.data(), bytes.size(), files::Create::kReplace)) {
+    error = outPath + ": " + std::strerror(e);
     return kNotWritten;
   }
   return kExported;

@@ -59,6 +59,9 @@ bool loadPlanToExport(plan::PlanState& plan, const std::string& path, std::strin
 // Whether writing `out` would overwrite the plan at `plan`: the same file
 // under another spelling, through a link, or by name.
 bool overwritesPlan(const std::string& plan, const std::string& out);
+// Writes an export's bytes whole or not at all: kExported, or kNotWritten
+// with `error` saying why.
+int writeExport(const std::string& outPath, const std::string& bytes, std::string& error);
 
 // Draws the plan's page (or, for kDxf, the plan as a drawing, see
 // export_dxf.h) and writes it to r.outPath whole or not at all; the plan
