@@ -40,6 +40,19 @@ void justify(gfx::Graphics& g, int horiz) {
   g.text.vert = gfx::kVCentreText;
 }
 
+// `text` alone in `box`, `x` pixels from its left, in the prompt colour.
+void showPromptText(Context& ctx, const gfx::ViewPort& box, int x, const std::string& text) {
+  inBox(ctx, box, [&](int, int h) {
+    gfx::Graphics& g = ctx.g();
+    gfx::clearViewport(g);
+    const int colour = g.colour;
+    g.colour = ctx.config.promptColour;
+    justify(g, gfx::kLeftText);
+    gfx::outTextXY(g, x, (h - 2) / 2, text);
+    g.colour = colour;
+  });
+}
+
 void drawingColours(Context& ctx) {
   ctx.g().colour = ctx.config.drawFore;
   gfx::setBkColour(ctx.g(), ctx.config.drawBack);
@@ -87,17 +100,7 @@ void showModeBox(Context& ctx) {
   showLineType(ctx, ctx.draw.lineType);
 }
 
-void showModeBoxText(Context& ctx, const std::string& text) {
-  inBox(ctx, kModeBox, [&](int, int h) {
-    gfx::Graphics& g = ctx.g();
-    gfx::clearViewport(g);
-    const int colour = g.colour;
-    g.colour = ctx.config.promptColour;
-    justify(g, gfx::kLeftText);
-    gfx::outTextXY(g, 2, (h - 2) / 2, text);
-    g.colour = colour;
-  });
-}
+void showModeBoxText(Context& ctx, const std::string& text) { showPromptText(ctx, kModeBox, 2, text); }
 
 bool fitsModeBox(Context& ctx, const std::string& text) {
   bool fits = false;
@@ -219,17 +222,7 @@ void restoreStatusBar(Context& ctx) {
   showLineType(ctx, ctx.draw.lineType);
 }
 
-void showMessage(Context& ctx, const std::string& text) {
-  inBox(ctx, kOdometerBox, [&](int, int h) {
-    gfx::Graphics& g = ctx.g();
-    gfx::clearViewport(g);
-    const int colour = g.colour;
-    g.colour = ctx.config.promptColour;
-    justify(g, gfx::kLeftText);
-    gfx::outTextXY(g, 0, (h - 2) / 2, text);
-    g.colour = colour;
-  });
-}
+void showMessage(Context& ctx, const std::string& text) { showPromptText(ctx, kOdometerBox, 0, text); }
 
 std::string areaTotalText(const Context& ctx, double total) {
   char number[32];
