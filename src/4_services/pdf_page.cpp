@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "4_services/pdf_page.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <array>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "1_platform/code_page.h"
+#include "4_services/cairo_document.h"
 
 namespace kavo::print {
 
@@ -25,11 +25,6 @@ std::array<uint8_t, 256> reversedBits() {
     t[i] = static_cast<uint8_t>(r);
   }
   return t;
-}
-
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -55,29 +50,22 @@ std::optional<std::string> pdfOfPage(const PageBitmap& page, int dpiX, int dpiY,
     for (int b = 0; b < page.stride; ++b) dst[b] = littleEndian ? kReversed[src[b]] : src[b];
   }
 
-  std::string pdf;
   cairo_surface_t* image =
       cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A1, page.width, page.height, stride);
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &pdf, widthIn * 72, heightIn * 72);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, platform::utf8Name(title).c_str());
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kavo");
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, 72.0 / dpiX, 72.0 / dpiY);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_pattern_t* dots = cairo_pattern_create_for_surface(image);
-  cairo_pattern_set_filter(dots, CAIRO_FILTER_NEAREST);
-  cairo_mask(cr, dots);
-  cairo_show_page(cr);
-  cairo_pattern_destroy(dots);
-  cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
+  std::string pdf = files::cairoDocument(
+      {files::DocumentKind::kPdf, widthIn * 72, heightIn * 72, platform::utf8Name(title)},
+      [&](cairo_t* cr) {
+        cairo_scale(cr, 72.0 / dpiX, 72.0 / dpiY);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_pattern_t* dots = cairo_pattern_create_for_surface(image);
+        cairo_pattern_set_filter(dots, CAIRO_FILTER_NEAREST);
+        cairo_mask(cr, dots);
+        cairo_pattern_destroy(dots);
+      },
+      error);
   cairo_surface_destroy(image);
-  if (status == CAIRO_STATUS_SUCCESS && !pdf.empty()) return pdf;
-  error = status == CAIRO_STATUS_SUCCESS ? "no bytes were made" : cairo_status_to_string(status);
-  return std::nullopt;
+  if (pdf.empty()) return std::nullopt;
+  return pdf;
 }
 
 }  // namespace kavo::print

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "5_commands/export_page.h"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 #include <sys/stat.h>
 
@@ -20,6 +18,7 @@
 #include "2_plan/renderer.h"
 #include "2_plan/units.h"
 #include "3_screen/context.h"
+#include "4_services/cairo_document.h"
 #include "4_services/plan_file.h"
 #include "4_services/printer_settings.h"
 #include "5_commands/cairo_sink.h"
@@ -55,49 +54,31 @@ std::string pngOfPage(const gfx::Surface& page, const PageGeometry& geometry) {
   return platform::pngBytes(frame, geometry.dpi);
 }
 
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 // Runs `draw` on `page` with a cairo sink attached and returns the PDF or
 // SVG file it made; empty when cairo failed.
 template <class Draw>
 std::string vectorsOfPage(gfx::Surface& page, const PageGeometry& geometry, Format format,
                           const std::string& title, Draw&& draw) {
-  std::string bytes;
-  const double widthPt = geometry.widthIn * 72, heightPt = geometry.heightIn * 72;
-  cairo_surface_t* surface = nullptr;
-  if (format == Format::kPdf) {
-    surface = cairo_pdf_surface_create_for_stream(append, &bytes, widthPt, heightPt);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kavo");
-  } else {
-    surface = cairo_svg_surface_create_for_stream(append, &bytes, widthPt, heightPt);
-    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
-  }
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, 72.0 / geometry.dpi, 72.0 / geometry.dpi);
-  cairo_set_source_rgb(cr, 1, 1, 1);  // the paper
-  cairo_paint(cr);
-  CairoSink sink(cr, page.width, page.height);
-  page.vectors = &sink;
-  draw();
-  page.vectors = nullptr;
-  std::string texts;
-  if (format == Format::kSvg)
-    texts = sink.svgTexts(cr);
-  else
-    sink.showTexts(cr);
-  cairo_show_page(cr);
-  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  if (!drawn || !finished) {
-    bytes.clear();
-  } else if (!texts.empty()) {
+  std::string texts, why;
+  const files::DocumentKind kind =
+      format == Format::kPdf ? files::DocumentKind::kPdf : files::DocumentKind::kSvg;
+  std::string bytes = files::cairoDocument(
+      {kind, geometry.widthIn * 72, geometry.heightIn * 72, title},
+      [&](cairo_t* cr) {
+        cairo_scale(cr, 72.0 / geometry.dpi, 72.0 / geometry.dpi);
+        cairo_set_source_rgb(cr, 1, 1, 1);  // the paper
+        cairo_paint(cr);
+        CairoSink sink(cr, page.width, page.height);
+        page.vectors = &sink;
+        draw();
+        page.vectors = nullptr;
+        if (format == Format::kSvg)
+          texts = sink.svgTexts(cr);
+        else
+          sink.showTexts(cr);
+      },
+      why);
+  if (!bytes.empty() && !texts.empty()) {
     // The texts go last, over everything: invisible, they only catch a search or a selection.
     const size_t end = bytes.rfind("</svg>");
     if (end != std::string::npos) bytes.insert(end, "<g>\n" + texts + "</g>\n");

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "5_commands/page_vectors.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
 
+#include "4_services/cairo_document.h"
 #include "5_commands/cairo_sink.h"
 
 namespace kavo::print {
@@ -14,11 +14,6 @@ namespace kavo::print {
 namespace {
 
 constexpr double kPointsPerInch = 72;
-
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
 
 }  // namespace
 
@@ -70,34 +65,25 @@ std::string PageVectors::pdf(const SheetLayout& sheet, const std::string& title,
     return {};
   }
   cairo_surface_flush(recording_->surface);
-  std::string bytes;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      append, &bytes, sheet.paperWidthIn * kPointsPerInch, sheet.paperHeightIn * kPointsPerInch);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kavo");
-  cairo_t* cr = cairo_create(surface);
-  // A dot of the page to points on the paper. Turned, the page's x runs up
-  // the paper from its bottom edge and its y across from the left edge.
-  const double ax = kPointsPerInch / dpiX_, ay = kPointsPerInch / dpiY_;
-  cairo_matrix_t m;
-  if (sheet.turned)
-    cairo_matrix_init(&m, 0, -ax, ay, 0, sheet.y_in * kPointsPerInch,
-                      (sheet.pageWidthIn - sheet.x_in) * kPointsPerInch);
-  else
-    cairo_matrix_init(&m, ax, 0, 0, ay, sheet.x_in * kPointsPerInch, sheet.y_in * kPointsPerInch);
-  cairo_set_matrix(cr, &m);
-  cairo_set_source_surface(cr, recording_->surface, 0, 0);
-  cairo_paint(cr);
-  recording_->sink->showTexts(cr);
-  cairo_show_page(cr);
-  cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status == CAIRO_STATUS_SUCCESS && !bytes.empty()) return bytes;
-  error = status == CAIRO_STATUS_SUCCESS ? "no bytes were made" : cairo_status_to_string(status);
-  return {};
+  return files::cairoDocument(
+      {files::DocumentKind::kPdf, sheet.paperWidthIn * kPointsPerInch, sheet.paperHeightIn * kPointsPerInch,
+       title},
+      [&](cairo_t* cr) {
+        // A dot of the page to points on the paper. Turned, the page's x runs
+        // up the paper from its bottom edge and its y across from the left edge.
+        const double ax = kPointsPerInch / dpiX_, ay = kPointsPerInch / dpiY_;
+        cairo_matrix_t m;
+        if (sheet.turned)
+          cairo_matrix_init(&m, 0, -ax, ay, 0, sheet.y_in * kPointsPerInch,
+                            (sheet.pageWidthIn - sheet.x_in) * kPointsPerInch);
+        else
+          cairo_matrix_init(&m, ax, 0, 0, ay, sheet.x_in * kPointsPerInch, sheet.y_in * kPointsPerInch);
+        cairo_set_matrix(cr, &m);
+        cairo_set_source_surface(cr, recording_->surface, 0, 0);
+        cairo_paint(cr);
+        recording_->sink->showTexts(cr);
+      },
+      error);
 }
 
 }  // namespace kavo::print
